@@ -1,0 +1,172 @@
+#pragma once
+// Bridges between the GLib main context (the UI thread's event loop) and the
+// Task mechanism: posting work to the loop from any thread, one-shot results
+// that resume their awaiter on the loop, timers, background work.
+
+#include <chrono>
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "core/async/task.h"
+
+namespace tw {
+
+// Runs `fn` on the main loop, never inline, whatever thread calls this.
+void postToMain(std::function<void()> fn);
+
+// Resumes a suspended coroutine on the main loop.
+void resumeOnMain(std::coroutine_handle<> h);
+
+// A result that completes once, from any thread; whoever awaits it resumes on
+// the main loop. Later completions are ignored.
+template <class T>
+class Completer {
+ public:
+  Completer() : s_(std::make_shared<State>()) {}
+
+  bool complete(T value) {
+    return settle([&](State& s) { s.value.emplace(std::move(value)); });
+  }
+  bool fail(std::exception_ptr error) {
+    return settle([&](State& s) { s.error = std::move(error); });
+  }
+  bool isCompleted() const {
+    std::lock_guard lock(s_->mutex);
+    return s_->ready;
+  }
+
+  // Completes with the result; rethrows the failure.
+  Task<T> wait() const {
+    auto s = s_;  // the waiter may outlive this Completer
+    co_await Awaiter{s};
+    std::lock_guard lock(s->mutex);
+    if (s->error) std::rethrow_exception(s->error);
+    co_return *s->value;
+  }
+
+ private:
+  struct State {
+    std::mutex mutex;
+    bool ready = false;
+    std::optional<T> value;
+    std::exception_ptr error;
+    std::vector<std::coroutine_handle<>> waiters;
+  };
+  struct Awaiter {
+    std::shared_ptr<State> s;
+    bool await_ready() const noexcept {
+      std::lock_guard lock(s->mutex);
+      return s->ready;
+    }
+    bool await_suspend(std::coroutine_handle<> h) {
+      std::lock_guard lock(s->mutex);
+      if (s->ready) return false;
+      s->waiters.push_back(h);
+      return true;
+    }
+    void await_resume() const noexcept {}
+  };
+
+  template <class F>
+  bool settle(F&& set) {
+    std::vector<std::coroutine_handle<>> waiters;
+    {
+      std::lock_guard lock(s_->mutex);
+      if (s_->ready) return false;
+      set(*s_);
+      s_->ready = true;
+      waiters.swap(s_->waiters);
+    }
+    for (auto h : waiters) resumeOnMain(h);
+    return true;
+  }
+
+  std::shared_ptr<State> s_;
+};
+
+template <>
+class Completer<void> {
+ public:
+  bool complete() { return inner_.complete(true); }
+  bool fail(std::exception_ptr error) { return inner_.fail(std::move(error)); }
+  bool isCompleted() const { return inner_.isCompleted(); }
+  Task<void> wait() const { co_await inner_.wait(); }
+
+ private:
+  Completer<bool> inner_;
+};
+
+// Completes after `delay` on the main loop.
+Task<void> sleepAsync(std::chrono::milliseconds delay);
+
+// Lets other pending main-loop work run first.
+Task<void> yieldAsync();
+
+// Runs `work` on a new background thread and completes with its result on the
+// main loop. `work` must own everything it touches (take inputs by value):
+// background threads exchange messages only.
+template <class F>
+auto runInBackground(F work) -> Task<std::invoke_result_t<F>> {
+  using R = std::invoke_result_t<F>;
+  Completer<R> done;
+  std::thread([work = std::move(work), done]() mutable {
+    try {
+      if constexpr (std::is_void_v<R>) {
+        work();
+        done.complete();
+      } else {
+        done.complete(work());
+      }
+    } catch (...) {
+      done.fail(std::current_exception());
+    }
+  }).detach();
+  if constexpr (std::is_void_v<R>) {
+    co_await done.wait();
+  } else {
+    co_return co_await done.wait();
+  }
+}
+
+// Completes when every task has; results keep the order of the input. Tasks
+// start at creation, so they already run side by side; the first error is
+// rethrown once all have finished.
+template <class T>
+Task<std::vector<T>> whenAll(std::vector<Task<T>> tasks) {
+  std::vector<T> results;
+  results.reserve(tasks.size());
+  std::exception_ptr firstError;
+  for (auto& t : tasks) {
+    try {
+      results.push_back(co_await t);
+    } catch (...) {
+      if (!firstError) firstError = std::current_exception();
+    }
+  }
+  if (firstError) std::rethrow_exception(firstError);
+  co_return results;
+}
+Task<void> whenAll(std::vector<Task<void>> tasks);
+
+// Runs the main context until `done()` holds or `limit` passes; true when it
+// holds. For tests and command-line drivers that have no running main loop.
+bool iterateMainLoopUntil(const std::function<bool()>& done,
+                          std::chrono::milliseconds limit = std::chrono::seconds(10));
+
+// Drives the main context until `task` finishes, then returns its result.
+// Throws std::runtime_error when it does not finish within `limit`.
+template <class T>
+T runUntilDone(Task<T>& task, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+  if (!iterateMainLoopUntil([&] { return task.isDone(); }, limit))
+    throw std::runtime_error("task did not finish in time");
+  return task.takeResult();
+}
+
+}  // namespace tw

@@ -1,0 +1,52 @@
+#include "ui/app.h"
+
+#include <gtkmm/settings.h>
+#include <gtkmm/stylecontext.h>
+#include <gtkmm/window.h>
+
+#include "core/log/logger.h"
+#include "platform/window_manager.h"
+#include "ui/theme/css_colour.h"
+#include "ui/theme/default_palette.h"
+
+namespace tw {
+
+App& App::attach(Gtk::Window& window) {
+  if (window.get_child()) window.remove();
+  auto* app = Gtk::manage(new App());
+  window.add(*app);
+  app->show_all();
+  return *app;
+}
+
+App::App() {
+  set_name("tw-root");
+  get_style_context()->add_class("tw-root");
+  if (auto settings = Gtk::Settings::get_default())
+    settings->property_gtk_application_prefer_dark_theme() = true;
+  css_ = Gtk::CssProvider::create();
+  css_->load_from_data(".tw-root { background-color: " + theme::cssColour(theme::kDefaultBg) +
+                       "; color: " + theme::cssColour(theme::kDefaultText) + "; }");
+  Gtk::StyleContext::add_provider_for_screen(Gdk::Screen::get_default(), css_,
+                                             GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  set_can_focus(true);
+  signal_map().connect([this] { onFirstFrame(); });
+}
+
+void App::onFirstFrame() {
+  if (firstFrameDone_) return;
+  firstFrameDone_ = true;
+  if (auto* wm = platform::WindowManager::instance()) {
+    wm->setPreventClose(true);
+    wm->addListener([this] { onWindowClose(); });
+  }
+}
+
+void App::onWindowClose() {
+  gLogger.view("Closing window");
+  auto* wm = platform::WindowManager::instance();
+  if (!wm || !wm->isPreventClose()) return;
+  wm->destroy();
+}
+
+}  // namespace tw

@@ -1,0 +1,13 @@
+#include "generated_plugin_registrant.h"
+
+#include "platform/screen_info.h"
+#include "platform/url_opener.h"
+#include "platform/window_manager.h"
+
+// The one place that fixes the order: the audio player, the JavaScript
+// engine, screen information, the URL opener, the window manager.
+void registerPlugins(Gtk::Window& window) {
+  tw::platform::ScreenInfo::registerWith(window);
+  tw::platform::UrlOpener::registerWith(window);
+  tw::platform::WindowManager::registerWith(window);
+}

@@ -1,0 +1,8 @@
+#include "my_application.h"
+
+int main(int argc, char** argv) {
+  auto app = MyApplication::create();
+  int status = app->run(argc, argv);
+  if (status == 0 && app->startupFailed()) status = 1;
+  return status;
+}
