@@ -5,6 +5,20 @@
 #include "entry.h"
 #include "generated_plugin_registrant.h"
 
+namespace {
+// File managers hand over file:// addresses (the desktop entry uses %U).
+std::string toPath(const char* argument) {
+  if (g_str_has_prefix(argument, "file://")) {
+    if (gchar* path = g_filename_from_uri(argument, nullptr, nullptr)) {
+      std::string out = path;
+      g_free(path);
+      return out;
+    }
+  }
+  return argument;
+}
+}  // namespace
+
 MyApplication::MyApplication()
     : Glib::ObjectBase("MyApplication"),
       Gtk::Application("org.tunewright", Gio::APPLICATION_NON_UNIQUE) {}
@@ -15,7 +29,7 @@ Glib::RefPtr<MyApplication> MyApplication::create() {
 
 bool MyApplication::local_command_line_vfunc(char**& arguments, int& exit_status) {
   args_.clear();
-  for (int i = 1; arguments && arguments[i]; ++i) args_.emplace_back(arguments[i]);
+  for (int i = 1; arguments && arguments[i]; ++i) args_.push_back(toPath(arguments[i]));
   try {
     if (!register_application()) throw Glib::Error(G_IO_ERROR, G_IO_ERROR_FAILED, "unknown");
     activate();

@@ -10,6 +10,10 @@ namespace detail {
 void reportDetachedTaskError(std::exception_ptr error) {
   gLogger.error("Unhandled error in a background task: " + toText(error));
 }
+void scheduleResume(std::coroutine_handle<> h) { resumeOnMain(h); }
+void scheduleDestroy(std::coroutine_handle<> h) {
+  postToMain([h] { h.destroy(); });
+}
 }  // namespace detail
 
 void postToMain(std::function<void()> fn) {

@@ -45,8 +45,8 @@ class Completer {
   // Completes with the result; rethrows the failure.
   Task<T> wait() const {
     auto s = s_;  // the waiter may outlive this Completer
-    co_await Awaiter{s};
-    std::lock_guard lock(s->mutex);
+    co_await Awaiter{s.get()};
+    // Settled states never change again, so no lock is needed to read them.
     if (s->error) std::rethrow_exception(s->error);
     co_return *s->value;
   }
@@ -59,8 +59,10 @@ class Completer {
     std::exception_ptr error;
     std::vector<std::coroutine_handle<>> waiters;
   };
+  // Awaiters stay trivially destructible: GCC 12 may destroy a co_await
+  // operand twice, which would drop a shared_ptr reference too many.
   struct Awaiter {
-    std::shared_ptr<State> s;
+    State* s;
     bool await_ready() const noexcept {
       std::lock_guard lock(s->mutex);
       return s->ready;

@@ -18,6 +18,10 @@ namespace tw {
 
 namespace detail {
 void reportDetachedTaskError(std::exception_ptr error);
+// Both run the step later on the main loop, never nested inside the
+// finishing coroutine (whose frame must not be touched once it has finished).
+void scheduleResume(std::coroutine_handle<> h);
+void scheduleDestroy(std::coroutine_handle<> h);
 
 struct TaskPromiseBase {
   std::coroutine_handle<> continuation;
@@ -28,19 +32,21 @@ struct TaskPromiseBase {
   std::suspend_never initial_suspend() noexcept { return {}; }
   void unhandled_exception() noexcept { error = std::current_exception(); }
 
+  // The awaiter resumes from the main loop rather than by symmetric transfer:
+  // GCC 12 does not always make that transfer a tail call (notably when the
+  // body ended with an exception), and the awaiter may destroy this frame.
   struct FinalAwaiter {
     bool await_ready() noexcept { return false; }
     template <class P>
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<P> h) noexcept {
+    void await_suspend(std::coroutine_handle<P> h) noexcept {
       auto& p = h.promise();
       p.done = true;
       if (p.detached) {
         if (p.error) reportDetachedTaskError(p.error);
-        h.destroy();
-        return std::noop_coroutine();
+        scheduleDestroy(h);
+      } else if (p.continuation) {
+        scheduleResume(p.continuation);
       }
-      if (p.continuation) return p.continuation;
-      return std::noop_coroutine();
     }
     void await_resume() noexcept {}
   };

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/async/debounce.h"
+#include "core/async/main_loop.h"
+
+using namespace std::chrono_literals;
+
+namespace tw {
+namespace {
+
+Task<int> addLater(std::vector<std::string>& trace, int a, int b,
+                   std::chrono::milliseconds delay) {
+  trace.push_back("start " + std::to_string(a));
+  co_await sleepAsync(delay);
+  trace.push_back("end " + std::to_string(a));
+  co_return a + b;
+}
+
+TEST(Task, StartsAtOnceAndResumesOnTheLoopInTimerOrder) {
+  std::vector<std::string> trace;
+  auto slow = addLater(trace, 1, 1, 40ms);
+  auto fast = addLater(trace, 2, 2, 5ms);
+  // Both ran up to their first wait before anything was awaited.
+  EXPECT_EQ(trace, (std::vector<std::string>{"start 1", "start 2"}));
+  EXPECT_FALSE(slow.isDone());
+  EXPECT_EQ(runUntilDone(slow), 2);
+  EXPECT_EQ(runUntilDone(fast), 4);
+  EXPECT_EQ(trace, (std::vector<std::string>{"start 1", "start 2", "end 2", "end 1"}));
+}
+
+TEST(Task, ErrorsReachTheAwaiter) {
+  auto failing = []() -> Task<int> {
+    co_await yieldAsync();
+    throw std::runtime_error("boom");
+  };
+  auto outer = [&]() -> Task<std::string> {
+    try {
+      co_await failing();
+    } catch (const std::runtime_error& e) {
+      co_return std::string("caught ") + e.what();
+    }
+    co_return std::string("not caught");
+  };
+  auto t = outer();
+  EXPECT_EQ(runUntilDone(t), "caught boom");
+}
+
+TEST(Task, DroppedTaskRunsToItsEnd) {
+  bool finished = false;
+  {
+    auto t = [&]() -> Task<void> {
+      co_await sleepAsync(5ms);
+      finished = true;
+    }();
+  }  // dropped, not awaited
+  EXPECT_TRUE(iterateMainLoopUntil([&] { return finished; }, 2s));
+}
+
+TEST(Task, WhenAllKeepsInputOrderAndRunsSideBySide) {
+  std::vector<std::string> trace;
+  std::vector<Task<int>> tasks;
+  tasks.push_back(addLater(trace, 10, 0, 30ms));
+  tasks.push_back(addLater(trace, 20, 0, 1ms));
+  tasks.push_back(addLater(trace, 30, 0, 15ms));
+  auto all = whenAll(std::move(tasks));
+  auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(runUntilDone(all), (std::vector<int>{10, 20, 30}));
+  // Side by side: the whole wait is the longest one, not the sum (generous bound).
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
+  EXPECT_EQ(trace.back(), "end 10");
+}
+
+TEST(Completer, ResultPostedFromAnotherThreadResumesOnTheMainThread) {
+  Completer<std::string> done;
+  const auto mainThread = std::this_thread::get_id();
+  std::thread::id resumedOn;
+  auto waiter = [&]() -> Task<std::string> {
+    auto value = co_await done.wait();
+    resumedOn = std::this_thread::get_id();
+    co_return value;
+  }();
+  std::thread worker([done]() mutable { done.complete("from worker"); });
+  worker.join();
+  EXPECT_FALSE(waiter.isDone());  // resumption waits for the loop
+  EXPECT_EQ(runUntilDone(waiter), "from worker");
+  EXPECT_EQ(resumedOn, mainThread);
+  EXPECT_FALSE(done.complete("again"));
+}
+
+TEST(Completer, RunInBackgroundCarriesValuesAndErrors) {
+  auto sum = runInBackground([v = std::vector<int>{1, 2, 3}] { return v[0] + v[1] + v[2]; });
+  EXPECT_EQ(runUntilDone(sum), 6);
+  auto failing = runInBackground([]() -> int { throw std::invalid_argument("bad input"); });
+  EXPECT_THROW(runUntilDone(failing), std::invalid_argument);
+}
+
+TEST(Debouncer, BurstRunsTheActionOnceAfterTheLastCall) {
+  Debouncer debouncer(50ms);
+  int runs = 0;
+  std::chrono::steady_clock::time_point lastCall, ranAt;
+  for (int i = 0; i < 3; ++i) {
+    lastCall = std::chrono::steady_clock::now();
+    debouncer.run([&] {
+      ++runs;
+      ranAt = std::chrono::steady_clock::now();
+    });
+    iterateMainLoopUntil([] { return false; }, 10ms);
+  }
+  EXPECT_TRUE(iterateMainLoopUntil([&] { return runs > 0; }, 2s));
+  iterateMainLoopUntil([] { return false; }, 80ms);
+  EXPECT_EQ(runs, 1);
+  EXPECT_GE(ranAt - lastCall, 50ms);
+}
+
+TEST(DebounceTimer, FiresOrFailsWithCancellation) {
+  DebounceTimer fires(5ms);
+  auto fired = fires.wait();
+  EXPECT_NO_THROW(runUntilDone(fired));
+
+  auto outcome = [](DebounceTimer& t) -> Task<std::string> {
+    try {
+      co_await t.wait();
+      co_return std::string("fired");
+    } catch (const CancelledError&) {
+      co_return std::string("new call");
+    }
+  };
+  DebounceTimer replaced(1000ms);
+  auto first = outcome(replaced);
+  replaced.cancel();
+  EXPECT_EQ(runUntilDone(first, 500ms), "new call");
+
+  // Destroying a timer must not leave its waiter hanging.
+  std::optional<Task<std::string>> orphan;
+  {
+    DebounceTimer gone(1000ms);
+    orphan.emplace(outcome(gone));
+  }
+  EXPECT_EQ(runUntilDone(*orphan, 500ms), "new call");
+}
+
+}  // namespace
+}  // namespace tw

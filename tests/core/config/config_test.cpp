@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/config/config.h"
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace tw {
+namespace {
+
+const std::string kStamp = "1.3.1 2026_09_23\u201320:16 prod";
+
+// Each test gets its own XDG data directory and a fresh Config.
+class ConfigTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
+    ::testing::internal::CaptureStdout();
+  }
+  void TearDown() override {
+    output = ::testing::internal::GetCapturedStdout();
+    unsetenv("XDG_DATA_HOME");
+  }
+  fs::path appDir() const { return dir / "data" / "org.tunewright"; }
+  fs::path configFile() const { return appDir() / "config.json"; }
+  void writeConfig(const std::string& text) {
+    fs::create_directories(appDir());
+    test::writeFile(configFile(), text);
+  }
+  std::string configText() const { return test::readFile(configFile()); }
+
+  test::TempDir dir;
+  std::string output;
+};
+
+TEST_F(ConfigTest, FirstStartCreatesDirectoryAndDefaultFile) {
+  Config c;
+  c.init();
+  EXPECT_EQ(c.appDir, appDir().string());
+  EXPECT_EQ(configText(), "{\"musicSourceDir\":\"\",\"build\":\"" + kStamp + "\"}");
+  EXPECT_FALSE(c.musicDir);
+  EXPECT_FALSE(c.isMusicSourceDirValid());
+  EXPECT_EQ(c.logFilepath(), appDir().string() + "/log.txt");
+  EXPECT_EQ(c.pluginsArchivesDir(), appDir().string() + "/plugins/archives");
+  EXPECT_FALSE(c.deviceName.empty());
+}
+
+TEST_F(ConfigTest, ExecutableNamedDirectoryIsUsedWhenOnlyItExists) {
+  // The test binary's own name stands in for the program's.
+  fs::path byExe = dir / "data" / fs::read_symlink("/proc/self/exe").filename();
+  fs::create_directories(byExe);
+  EXPECT_EQ(Config::findAppDir(), byExe.string());
+  fs::create_directories(appDir());
+  EXPECT_EQ(Config::findAppDir(), appDir().string());
+}
+
+TEST_F(ConfigTest, UndecodableFileIsReplacedByDefaults) {
+  for (std::string broken : {"[]", "{", "", "\"text\"", "{\"musicSourceDir\": \"x\""}) {
+    writeConfig(broken);
+    Config c;
+    EXPECT_NO_THROW(c.init()) << broken;
+    EXPECT_EQ(configText(), "{\"musicSourceDir\":\"\",\"build\":\"" + kStamp + "\"}") << broken;
+  }
+}
+
+TEST_F(ConfigTest, ObjectWithoutMusicSourceDirIsInvalid) {
+  writeConfig(R"({"volume":0.5})");
+  Config c;
+  EXPECT_THROW(c.init(), InvalidConfigError);
+  EXPECT_EQ(configText(), R"({"volume":0.5})");  // left for the user to mend
+}
+
+TEST_F(ConfigTest, MusicFolderRules) {
+  fs::create_directories(dir / "My Music");
+  fs::create_directories(dir / "Rock & Roll");
+  struct Case {
+    std::string stored;
+    std::optional<std::string> musicDir;
+  };
+  const std::string music = (dir / "My Music").string();
+  std::vector<Case> cases = {
+      {music + "/", music},   // trailing slash dropped and saved back
+      {music, music},
+      {(dir / "Rock & Roll").string(), std::nullopt},  // "&" is not allowed
+      {(dir / "missing").string(), std::nullopt},
+      {"relative/path", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    writeConfig(Json{{"musicSourceDir", c.stored}}.dump());
+    Config cfg;
+    cfg.init();
+    EXPECT_EQ(cfg.musicDir, c.musicDir) << c.stored;
+    EXPECT_EQ(cfg.playlistsDir, c.musicDir) << c.stored;
+    auto saved = Json::parse(configText())["musicSourceDir"].get<std::string>();
+    EXPECT_EQ(saved, c.musicDir.value_or(c.stored)) << c.stored;
+  }
+}
+
+TEST_F(ConfigTest, CommandLineFolderOrFile) {
+  fs::create_directories(dir / "cli");
+  test::writeFile(dir / "cli" / "song.mp3", "x");
+  struct Case {
+    std::string arg;
+    std::optional<std::string> cliDir;
+  };
+  std::vector<Case> cases = {
+      {(dir / "cli").string(), (dir / "cli").string()},
+      {(dir / "cli/").string(), (dir / "cli").string()},
+      {(dir / "cli" / "song.mp3").string(), (dir / "cli").string()},
+      {(dir / "nothing").string(), std::nullopt},
+  };
+  for (const auto& c : cases) {
+    Config cfg;
+    cfg.cliArgs = {c.arg};
+    cfg.init();
+    EXPECT_EQ(cfg.cliDir, c.cliDir) << c.arg;
+    EXPECT_EQ(cfg.cliPlaylistsDir, c.cliDir) << c.arg;
+    EXPECT_EQ(cfg.isCliDirValid(), c.cliDir.has_value()) << c.arg;
+  }
+}
+
+TEST_F(ConfigTest, BuildStampMovesToPreviousOnlyWhenItChanges) {
+  writeConfig(R"({"musicSourceDir":"","build":"1.0.0 old"})");
+  Config first;
+  first.init();
+  EXPECT_EQ(configText(),
+            "{\"musicSourceDir\":\"\",\"build\":\"" + kStamp + "\",\"build_previous\":\"1.0.0 old\"}");
+  Config again;
+  again.init();
+  EXPECT_EQ(again.getProperty("build_previous"), "1.0.0 old");
+  EXPECT_EQ(again.getProperty("build"), kStamp);
+}
+
+TEST_F(ConfigTest, PropertiesKeepInsertionOrderAndNulls) {
+  Config c;
+  c.init();
+  EXPECT_TRUE(c.saveProperty("zeta", 1));
+  EXPECT_TRUE(c.saveProperty("alpha", nullptr));
+  EXPECT_TRUE(c.saveProperty("zeta", 2));  // replaced in place
+  EXPECT_EQ(configText(),
+            "{\"musicSourceDir\":\"\",\"build\":\"" + kStamp + "\",\"zeta\":2,\"alpha\":null}");
+  EXPECT_TRUE(c.getProperty("alpha", "fallback").is_null());
+  EXPECT_EQ(c.getProperty("missing", "fallback"), "fallback");
+  EXPECT_TRUE(c.getProperty("missing").is_null());
+  EXPECT_EQ(c.getInt("zeta"), 2);
+  EXPECT_FALSE(c.getBool("missing"));
+  EXPECT_THROW(c.getBool("zeta"), std::runtime_error);  // no silent conversion
+}
+
+TEST_F(ConfigTest, UnwritableFileKeepsValueInMemoryAndReportsFalse) {
+  Config c;
+  c.init();
+  // A directory in place of the temporary file's folder makes every write fail, even for root.
+  c.appDir = (dir / "not-a-dir" / "x").string();
+  test::writeFile(dir / "not-a-dir", "file");
+  EXPECT_FALSE(c.saveProperty("volume", 0.3));
+  EXPECT_EQ(c.getNumber("volume"), 0.3);
+}
+
+TEST_F(ConfigTest, SafeWriteNeverLeavesAPartialFile) {
+  Config c;
+  c.init();
+  std::string before = configText();
+  c.appDir = (dir / "not-a-dir" / "x").string();
+  test::writeFile(dir / "not-a-dir", "file");
+  c.saveProperty("big", std::string(1 << 20, 'x'));
+  EXPECT_EQ(configText(), before);
+  for (auto& entry : fs::directory_iterator(appDir()))
+    EXPECT_EQ(entry.path().filename(), "config.json");  // no temporary files left
+}
+
+TEST_F(ConfigTest, AllIpsPutsLocalNetworkAddressesFirst) {
+  Config c;
+  c.ipv4Interfaces = {{"eth0", {"10.0.0.5", "172.16.0.2"}}, {"wlan0", {"192.168.1.7"}}};
+  EXPECT_EQ(c.allIps(), (std::vector<std::string>{"192.168.1.7", "10.0.0.5", "172.16.0.2"}));
+}
+
+TEST_F(ConfigTest, PluginServerList) {
+  Config c;
+  c.init();
+  EXPECT_EQ(c.allPluginsServerUrlList().size(), 1u);
+  EXPECT_TRUE(c.pluginsServerUrl().ends_with("/api"));
+  c.saveProperty("pluginsServerUrlList", Json::array({"http://127.0.0.1:9/api"}));
+  c.saveProperty("pluginsServerUrlIdx", 1);
+  EXPECT_EQ(c.pluginsServerUrl(), "http://127.0.0.1:9/api");
+  c.saveProperty("pluginsServerUrlIdx", 5);
+  EXPECT_THROW(c.pluginsServerUrl(), std::out_of_range);
+}
+
+TEST_F(ConfigTest, SetDirsFromSourceDirCreatesTheFolder) {
+  Config c;
+  c.init();
+  std::string target = (dir / "new" / "music").string();
+  EXPECT_TRUE(c.setDirsFromSourceDir(target));
+  EXPECT_TRUE(fs::is_directory(target));
+  EXPECT_EQ(c.playlistsDir, target);
+  EXPECT_EQ(c.ignorePlaylistsIndexFilepath(), target + "/ignore_shared_playlists.json");
+  EXPECT_EQ(Json::parse(configText())["musicSourceDir"], target);
+}
+
+}  // namespace
+}  // namespace tw
