@@ -69,20 +69,6 @@ bool writeToFile(const std::string& path, std::string_view content) {
   return false;
 }
 
-bool appendToFile(const std::string& path, std::string_view content) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  std::string error;
-  if (fd < 0) {
-    error = errnoText("Cannot open " + path);
-  } else {
-    bool ok = writeAll(fd, content, error);
-    ::close(fd);
-    if (ok) return true;
-  }
-  gLogger.error("Error while writing to file.\n\tError: " + error);
-  return false;
-}
-
 ReadResult readWholeFile(const std::string& path) {
   ReadResult r;
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

@@ -13,9 +13,6 @@ namespace tw {
 // file.\n\tError: ..." and returns false on failure.
 bool writeToFile(const std::string& path, std::string_view content);
 
-// Appends to the file, creating it when missing. Logs and returns false on failure.
-bool appendToFile(const std::string& path, std::string_view content);
-
 // The whole file, or the error's message.
 struct ReadResult {
   std::optional<std::string> text;

@@ -1,0 +1,13 @@
+#pragma once
+// Reads a picture again from where a scan found it.
+
+#include <optional>
+
+#include "library/model/tags.h"
+
+namespace tw {
+
+// Nothing when the file no longer holds a picture or cannot be read.
+std::optional<PictureTag> readPictureFromSource(const PictureSource& source);
+
+}  // namespace tw
