@@ -34,6 +34,7 @@ void checkReadable(const std::string& path) {
 }
 
 void registerFont(const std::string& family, const std::string& path) {
+  if (family.empty()) throw std::runtime_error("no family name given for \"" + path + "\"");
   checkReadable(path);
 
   PangoFontMap* fontMap = pango_cairo_font_map_get_default();

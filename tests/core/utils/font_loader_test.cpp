@@ -35,7 +35,10 @@ struct Resolved {
 Resolved resolveWithPango(const std::string& family) {
   PangoFontMap* map = pango_cairo_font_map_get_default();
   std::unique_ptr<PangoContext, GObjectUnref> context(pango_font_map_create_context(map));
-  Description wanted(pango_font_description_from_string(family.c_str()));
+  // Set the family directly: parsing a string would take a trailing number as the size.
+  Description wanted(pango_font_description_new());
+  pango_font_description_set_family(wanted.get(), family.c_str());
+  pango_font_description_set_size(wanted.get(), 12 * PANGO_SCALE);
   std::unique_ptr<PangoFont, GObjectUnref> font(
       pango_font_map_load_font(map, context.get(), wanted.get()));
   if (!font) return {};
@@ -70,18 +73,25 @@ std::vector<std::string> filesListedFor(const std::string& family) {
   return files;
 }
 
+// Registered families live as long as the process, so a repeated run needs new names.
+std::string freshFamily(const std::string& base) {
+  static int runs = 0;
+  return ++runs == 1 ? base : base + " " + std::to_string(runs);
+}
+
 TEST(LoadFont, RegistersTheFileUnderTheGivenFamily) {
   if (!std::filesystem::exists(kDejaVu)) GTEST_SKIP() << kDejaVu << " is not installed";
+  const std::string family = freshFamily("TwTestFamily");
   // Before loading, the name is unknown and Pango falls back to some other family.
-  EXPECT_NE(resolveWithPango("TwTestFamily").family, "TwTestFamily");
-  EXPECT_TRUE(filesListedFor("TwTestFamily").empty());
+  EXPECT_NE(resolveWithPango(family).family, family);
+  EXPECT_TRUE(filesListedFor(family).empty());
 
-  EXPECT_EQ(loadFont("TwTestFamily", kDejaVu), std::nullopt);
+  EXPECT_EQ(loadFont(family, kDejaVu), std::nullopt);
 
-  const Resolved resolved = resolveWithPango("TwTestFamily");
-  EXPECT_EQ(resolved.family, "TwTestFamily");
+  const Resolved resolved = resolveWithPango(family);
+  EXPECT_EQ(resolved.family, family);
   EXPECT_EQ(std::filesystem::canonical(resolved.file), std::filesystem::canonical(kDejaVu));
-  const auto files = filesListedFor("TwTestFamily");
+  const auto files = filesListedFor(family);
   ASSERT_FALSE(files.empty());
   for (const auto& file : files) EXPECT_EQ(file, kDejaVu);
 }
@@ -92,9 +102,10 @@ TEST(LoadFont, RegistersACopyOfAFontUnderASecondFamily) {
   const std::string copy = (dir / "custom.otf").string();
   std::filesystem::copy_file(kDejaVu, copy);
 
-  EXPECT_EQ(loadFont("Tw Other Family", copy), std::nullopt);
-  EXPECT_EQ(resolveWithPango("Tw Other Family").family, "Tw Other Family");
-  EXPECT_EQ(filesListedFor("Tw Other Family"), std::vector<std::string>{copy});
+  const std::string family = freshFamily("Tw Other Family");
+  EXPECT_EQ(loadFont(family, copy), std::nullopt);
+  EXPECT_EQ(resolveWithPango(family).family, family);
+  EXPECT_EQ(filesListedFor(family), std::vector<std::string>{copy});
 }
 
 TEST(LoadFont, RejectsOtherExtensionsWithoutOpeningTheFile) {
@@ -125,6 +136,13 @@ TEST(LoadFont, ReportsFilesThatCannotBeLoaded) {
     EXPECT_NE(message->find(path), std::string::npos) << *message;
   }
   EXPECT_TRUE(filesListedFor("TwBrokenFamily").empty());
+}
+
+TEST(LoadFont, NeedsAFamilyName) {
+  if (!std::filesystem::exists(kDejaVu)) GTEST_SKIP() << kDejaVu << " is not installed";
+  const auto message = loadFont("", kDejaVu);
+  ASSERT_TRUE(message.has_value());
+  EXPECT_EQ(*message, kErrorPrefix + "no family name given for \"" + kDejaVu + "\".");
 }
 
 }  // namespace
