@@ -141,4 +141,25 @@ close_and_expect "$broken_wid" "$broken" 0 "start-up after a broken config.json"
 expect_quiet_stderr broken
 tw_pass "g. a broken config.json is replaced by the defaults (old one kept) and the player starts"
 
-echo "startup: 7 passed, 0 failed"
+# ---- h. settings and arguments that shape start-up: a music folder, a folder
+# argument, switches read at start, and the close sequence in the log
+MUSIC="$TW_WORK/My Music"
+OTHER=$TW_WORK/other
+mkdir -p "$MUSIC" "$OTHER"
+printf '{"musicSourceDir":"%s/","logging.isLogView":true,"isCheckCertificate":true}' "$MUSIC" >"$CONFIG"
+rm -f "$LOG"
+tw_start_app switches "$APP" "$OTHER"
+switches=$TW_LAST_PID
+tw_wait_window "$switches"
+switches_wid=$TW_LAST_WID
+tw_poll 2000 grep -qF "CliArgs=[$OTHER]" "$LOG" || tw_fail "log.txt lacks CliArgs=[$OTHER]"
+grep -qF 'Certificate check disbled' "$LOG" || tw_fail "isCheckCertificate=true did not log its warning"
+grep -qF "\"musicSourceDir\":\"$MUSIC\"" "$CONFIG" ||
+  tw_fail "the music folder was not saved back without its trailing slash:
+$(show_file "$CONFIG")"
+close_and_expect "$switches_wid" "$switches" 0 "start-up with switches"
+grep -qF 'View: Closing window' "$LOG" || tw_fail "closing the window did not log \"Closing window\""
+expect_quiet_stderr switches
+tw_pass "h. arguments, the music folder and the start-up switches are honoured; closing is logged"
+
+echo "startup: 8 passed, 0 failed"
