@@ -55,7 +55,8 @@ DebounceTimer::~DebounceTimer() {
 
 Task<void> DebounceTimer::wait() {
   auto state = state_;  // the wait may outlive this object
-  co_await state->done.wait();
+  auto fired = state->done.wait();
+  co_await fired;
 }
 
 void DebounceTimer::cancel() {

@@ -99,7 +99,10 @@ class Completer<void> {
   bool complete() { return inner_.complete(true); }
   bool fail(std::exception_ptr error) { return inner_.fail(std::move(error)); }
   bool isCompleted() const { return inner_.isCompleted(); }
-  Task<void> wait() const { co_await inner_.wait(); }
+  Task<void> wait() const {
+    auto inner = inner_.wait();
+    co_await inner;
+  }
 
  private:
   Completer<bool> inner_;
@@ -130,10 +133,11 @@ auto runInBackground(F work) -> Task<std::invoke_result_t<F>> {
       done.fail(std::current_exception());
     }
   }).detach();
+  auto finished = done.wait();
   if constexpr (std::is_void_v<R>) {
-    co_await done.wait();
+    co_await finished;
   } else {
-    co_return co_await done.wait();
+    co_return co_await finished;
   }
 }
 

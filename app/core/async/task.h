@@ -87,7 +87,11 @@ class [[nodiscard]] Task {
   // Lets the coroutine run on unobserved; its frame frees itself at the end.
   void detach() { release(); }
 
-  auto operator co_await() && noexcept { return Awaiter{h_}; }
+  // Await named tasks only: `auto t = fooAsync(x); co_await t;`. GCC 12
+  // destroys the temporaries of a co_await full-expression twice when the
+  // coroutine suspends (a string argument would be freed twice), so awaiting
+  // a temporary task is refused at compile time.
+  auto operator co_await() && = delete;
   auto operator co_await() & noexcept { return Awaiter{h_}; }
 
   // For callers outside coroutines (tests, the event loop driver): the result
@@ -149,7 +153,7 @@ class [[nodiscard]] Task<void> {
   bool isDone() const { return h_ && h_.promise().done; }
   void detach() { release(); }
 
-  auto operator co_await() && noexcept { return Awaiter{h_}; }
+  auto operator co_await() && = delete;  // see Task<T>
   auto operator co_await() & noexcept { return Awaiter{h_}; }
 
   void takeResult() {

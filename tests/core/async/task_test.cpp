@@ -18,7 +18,8 @@ namespace {
 Task<int> addLater(std::vector<std::string>& trace, int a, int b,
                    std::chrono::milliseconds delay) {
   trace.push_back("start " + std::to_string(a));
-  co_await sleepAsync(delay);
+  auto sleep = sleepAsync(delay);
+  co_await sleep;
   trace.push_back("end " + std::to_string(a));
   co_return a + b;
 }
@@ -37,12 +38,14 @@ TEST(Task, StartsAtOnceAndResumesOnTheLoopInTimerOrder) {
 
 TEST(Task, ErrorsReachTheAwaiter) {
   auto failing = []() -> Task<int> {
-    co_await yieldAsync();
+    auto yield = yieldAsync();
+    co_await yield;
     throw std::runtime_error("boom");
   };
   auto outer = [&]() -> Task<std::string> {
     try {
-      co_await failing();
+      auto failed = failing();
+      co_await failed;
     } catch (const std::runtime_error& e) {
       co_return std::string("caught ") + e.what();
     }
@@ -56,7 +59,8 @@ TEST(Task, DroppedTaskRunsToItsEnd) {
   bool finished = false;
   {
     auto t = [&]() -> Task<void> {
-      co_await sleepAsync(5ms);
+      auto sleep = sleepAsync(5ms);
+      co_await sleep;
       finished = true;
     }();
   }  // dropped, not awaited
@@ -82,7 +86,8 @@ TEST(Completer, ResultPostedFromAnotherThreadResumesOnTheMainThread) {
   const auto mainThread = std::this_thread::get_id();
   std::thread::id resumedOn;
   auto waiter = [&]() -> Task<std::string> {
-    auto value = co_await done.wait();
+    auto wait = done.wait();
+    auto value = co_await wait;
     resumedOn = std::this_thread::get_id();
     co_return value;
   }();
@@ -126,7 +131,8 @@ TEST(DebounceTimer, FiresOrFailsWithCancellation) {
 
   auto outcome = [](DebounceTimer& t) -> Task<std::string> {
     try {
-      co_await t.wait();
+      auto wait = t.wait();
+      co_await wait;
       co_return std::string("fired");
     } catch (const CancelledError&) {
       co_return std::string("new call");
