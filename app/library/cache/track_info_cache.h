@@ -1,0 +1,41 @@
+#pragma once
+// cached_file_info.json: per music folder and file name, the tags, the
+// duration in whole seconds and whether the file has a picture, so that an
+// unchanged folder loads without parsing tags. Read and written whole.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace tw {
+
+class MusicItem;
+
+class TrackInfoCache {
+ public:
+  using Json = nlohmann::ordered_json;
+  static constexpr std::size_t kMaxFolders = 5;
+
+  explicit TrackInfoCache(std::string path) : path_(std::move(path)) {}
+
+  const std::string& path() const { return path_; }
+
+  // The whole cache; an empty object when the file is missing, unreadable or damaged.
+  Json getCachedInfo() const;
+  bool saveCachedInfo(const Json& info);
+  // Replaces the folder's object with the tracks' entries, keeping at most
+  // five folders (the earliest written go first).
+  bool writeCachedInfoToFile(const std::vector<std::shared_ptr<MusicItem>>& tracks,
+                             const std::string& folder);
+  // Sets the cached duration of one track; false when it has no entry.
+  bool updateCachedInfoMiDuration(const MusicItem& track, const std::string& folder);
+  // False when there was no file or it could not be deleted.
+  bool deleteCachedInfoFile();
+
+ private:
+  std::string path_;
+};
+
+}  // namespace tw

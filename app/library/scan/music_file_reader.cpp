@@ -1,0 +1,143 @@
+#include "library/scan/music_file_reader.h"
+
+#include <glib.h>
+
+#include <algorithm>
+
+#include "core/async/main_loop.h"
+#include "core/log/logger.h"
+#include "library/fs/files.h"
+#include "library/tags/id3/mp3_duration.h"
+#include "library/tags/id3/mp3_reader.h"
+#include "library/tags/m4a/m4a_file.h"
+
+namespace tw {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::optional<std::string> optionalText(const Json& entry, const char* key) {
+  auto it = entry.find(key);
+  if (it == entry.end() || it->is_null()) return std::nullopt;
+  if (!it->is_string()) throw std::invalid_argument(std::string("\"") + key + "\" is not a text");
+  return it->get<std::string>();
+}
+
+std::shared_ptr<MusicItem> fromCacheEntry(const std::string& path, const Json& entry) {
+  if (!entry.is_object()) throw std::invalid_argument("the entry is not an object");
+  Tags tags;
+  tags.title = optionalText(entry, "title");
+  tags.artist = optionalText(entry, "artist");
+  tags.album = optionalText(entry, "album");
+  tags.year = optionalText(entry, "year");
+  tags.track = optionalText(entry, "track");
+  tags.genre = optionalText(entry, "genre");
+  auto duration = entry.find("duration");
+  if (duration == entry.end() || !duration->is_number_integer())
+    throw std::invalid_argument("\"duration\" is missing or not an integer");
+  auto hasPicture = entry.find("hasPicture");
+  if (hasPicture != entry.end() && !hasPicture->is_boolean())
+    throw std::invalid_argument("\"hasPicture\" is not a boolean");
+  if (hasPicture != entry.end() && hasPicture->get<bool>()) {
+    // Pictures are not cached: point at the file, which is read when shown.
+    auto extension = optionalText(entry, "extension").value_or(getExtension(path));
+    if (extension == ".mp3")
+      tags.picture = PictureRef(PictureSource{PictureSource::Kind::Id3Apic, path});
+    else if (extension == ".m4a")
+      tags.picture = PictureRef(PictureSource{PictureSource::Kind::M4aCovr, path});
+  }
+  if (!tags.title) tags.title = lastSegment(path);
+  auto item = MusicItem::fromFile(path, std::move(tags));
+  item->setDuration(std::chrono::seconds(duration->get<long long>()));
+  return item;
+}
+
+}  // namespace
+
+std::shared_ptr<MusicItem> readMusicFile(const std::string& path) {
+  std::string extension = getExtension(path);
+  Tags tags;
+  std::optional<std::chrono::microseconds> duration;
+  if (extension == ".mp3") {
+    tags = readMp3Tags(path, /*loadPicture=*/false);
+    duration = mp3DurationFromHeader(path);
+  } else if (extension == ".m4a") {
+    auto info = readM4aFile(path, /*loadPicture=*/false);
+    tags = std::move(info.tags);
+    duration = info.duration;
+  } else {
+    throw std::invalid_argument("not a music file");
+  }
+  if (!tags.title) tags.title = lastSegment(path);
+  auto item = MusicItem::fromFile(path, std::move(tags));
+  if (duration) item->setDuration(*duration);
+  return item;
+}
+
+void addMusicItemToList(const std::string& path, MusicItems& list) {
+  std::string extension = getExtension(path);
+  if (extension != ".mp3" && extension != ".m4a") return;
+  try {
+    list.push_back(readMusicFile(path));
+  } catch (const std::exception& e) {
+    gLogger.warn("Error in getting file " + path + ". \nInner exception: " + e.what());
+  }
+}
+
+MusicItems getMusicItems(const std::vector<std::string>& files) {
+  MusicItems items;
+  items.reserve(files.size());
+  for (const auto& file : files) addMusicItemToList(file, items);
+  return items;
+}
+
+MusicItems getMusicItemsWithCache(const std::vector<std::string>& files, const Json& folderEntries) {
+  MusicItems items;
+  items.reserve(files.size());
+  for (const auto& file : files) {
+    auto entry = folderEntries.is_object() ? folderEntries.find(lastSegment(file))
+                                           : folderEntries.end();
+    if (entry == folderEntries.end()) {
+      addMusicItemToList(file, items);
+      continue;
+    }
+    try {
+      items.push_back(fromCacheEntry(file, *entry));
+    } catch (const std::exception& e) {
+      gLogger.warn("Error in getting cached info of " + file + ". \nInner exception: " + e.what());
+    }
+  }
+  return items;
+}
+
+Task<MusicItems> getMusicItemsAsync(std::vector<std::string> files) {
+  auto reading = runInBackground([files = std::move(files)] { return getMusicItems(files); });
+  co_return co_await reading;
+}
+
+Task<MusicItems> getMusicItemsWithCacheAsync(std::vector<std::string> files, Json folderEntries) {
+  auto reading = runInBackground([files = std::move(files), entries = std::move(folderEntries)] {
+    return getMusicItemsWithCache(files, entries);
+  });
+  co_return co_await reading;
+}
+
+void sortMusicItems(MusicItems& items) {
+  // Upper-case each title once, not at every comparison.
+  std::vector<std::pair<std::string, std::shared_ptr<MusicItem>>> keyed;
+  keyed.reserve(items.size());
+  for (auto& item : items) {
+    std::string title = item->title();
+    gchar* upper = g_utf8_validate(title.data(), static_cast<gssize>(title.size()), nullptr)
+                       ? g_utf8_strup(title.c_str(), static_cast<gssize>(title.size()))
+                       : nullptr;
+    keyed.emplace_back(upper ? upper : title, std::move(item));
+    g_free(upper);
+  }
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (size_t i = 0; i < keyed.size(); ++i) items[i] = std::move(keyed[i].second);
+}
+
+}  // namespace tw

@@ -1,0 +1,120 @@
+#include "library/scan/music_folder_loader.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "core/async/main_loop.h"
+#include "core/log/logger.h"
+#include "library/cache/track_info_cache.h"
+#include "library/tags/id3/mp3_duration.h"
+
+namespace tw {
+
+unsigned MusicFolderLoader::workerCount(unsigned processors) {
+  // Leave two processors to the UI and the player, use at most four; small
+  // machines still read in parallel, the main thread waits meanwhile.
+  unsigned byFormula = processors > 2 ? std::min(processors - 2, 4u) : 0u;
+  return std::max({byFormula, std::min(processors, 2u), 1u});
+}
+
+std::vector<std::vector<std::string>> MusicFolderLoader::sliceFiles(
+    const std::vector<std::string>& files, unsigned n) {
+  std::vector<std::vector<std::string>> slices;
+  size_t size = std::max<size_t>(1, files.size() / std::max(1u, n));
+  for (size_t start = 0; start < files.size(); start += size)
+    slices.emplace_back(files.begin() + start,
+                        files.begin() + std::min(files.size(), start + size));
+  return slices;
+}
+
+Task<MusicItems> MusicFolderLoader::computeManyMusicItems(std::vector<std::string> files,
+                                                          unsigned n) {
+  std::vector<Task<MusicItems>> workers;
+  for (auto& slice : sliceFiles(files, n)) workers.push_back(getMusicItemsAsync(std::move(slice)));
+  auto joined = whenAll(std::move(workers));
+  auto parts = co_await joined;
+  MusicItems all;
+  for (auto& part : parts)
+    for (auto& item : part) all.push_back(std::move(item));
+  gLogger.log("Got music files without cache");
+  co_return all;
+}
+
+Task<void> MusicFolderLoader::loadMusicItemsAsync(std::string dir, std::vector<std::string> files) {
+  if (isLoading_) {
+    gLogger.warn("Already loading music items. sourceDir: " + dir);
+    co_return;
+  }
+  isLoading_ = true;
+  struct ClearFlag {
+    bool& flag;
+    ~ClearFlag() { flag = false; }
+  } clearFlag{isLoading_};
+
+  MusicItems loaded;
+  auto cached = TrackInfoCache(cachePath_).getCachedInfo();
+  if (auto folder = cached.find(dir); folder != cached.end()) {
+    auto reading = getMusicItemsWithCacheAsync(std::move(files), *folder);
+    loaded = co_await reading;
+    gLogger.log("Got music files from cache");
+  } else {
+    unsigned n = workerCount(std::thread::hardware_concurrency());
+    auto reading = files.size() < n ? getMusicItemsAsync(std::move(files))
+                                    : computeManyMusicItems(std::move(files), n);
+    loaded = co_await reading;
+  }
+  sortMusicItems(loaded);
+  items_ = std::move(loaded);
+  int generation = ++generation_;
+  durationPassAsync(generation, dir).detach();
+}
+
+Task<void> MusicFolderLoader::durationPassAsync(int generation, std::string dir) {
+  // The pass works on the list of its own load; a newer load replaces items_.
+  MusicItems items = items_;
+  for (auto& item : items) {
+    if (item->duration().count() != 0) continue;
+    auto fetching = fetchDurationAsync(item);
+    co_await fetching;
+  }
+  for (auto& item : items) {
+    if (item->duration().count() != 0 || !probe_) continue;
+    const std::string path = item->filepath().value_or(item->id());
+    try {
+      auto probing = probe_(path);
+      auto duration = co_await probing;
+      if (duration && duration->count() > 0) {
+        item->setDuration(*duration);
+        gLogger.log("Duration of \"" + item->id() + "\" from the player: " + item->time());
+      } else {
+        gLogger.error("No duration for \"" + item->id() + "\"");
+      }
+    } catch (const std::exception& e) {
+      gLogger.error("Exception getting duration for " + path + ": " + e.what());
+    }
+  }
+  if (generation != generation_) co_return;  // overtaken by a newer load
+  TrackInfoCache(cachePath_).writeCachedInfoToFile(items, dir);
+  passDoneGeneration_ = generation;
+  if (onDurationsFound_) onDurationsFound_();
+}
+
+Task<void> fetchDurationAsync(std::shared_ptr<MusicItem> track) {
+  if (track->extension() != ".mp3" || !track->filepath()) {
+    gLogger.warn("Not mp3 fetchDuration");
+    co_return;
+  }
+  gLogger.trace("mp3 fetchDuration");
+  try {
+    auto reading =
+        runInBackground([path = *track->filepath()] { return mp3Duration(path); });
+    auto duration = co_await reading;
+    if (!duration) throw std::runtime_error("no MPEG audio frames");
+    track->setDuration(*duration);
+    gLogger.log("mp3 \"" + track->id() + "\" duration: " + track->time());
+  } catch (const std::exception& e) {
+    gLogger.error("Exception while fetching mp3 \"" + track->id() + "\" duration: " + e.what());
+  }
+}
+
+}  // namespace tw

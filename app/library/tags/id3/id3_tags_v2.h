@@ -1,0 +1,42 @@
+#pragma once
+// ID3v2: the tag at the start of an MP3 file, read once when the wrapper is
+// made.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "library/model/tags.h"
+
+namespace tw {
+
+class ID3TagsV2 {
+ public:
+  // A file without an ID3v2 tag gives empty tags. Throws MusicFileReadError
+  // when the file cannot be opened.
+  explicit ID3TagsV2(const std::string& path);
+  ~ID3TagsV2();
+  ID3TagsV2(ID3TagsV2&&) noexcept;
+  ID3TagsV2& operator=(ID3TagsV2&&) noexcept;
+
+  // Title (TIT2), artist (TPE1), album (TALB), track (TRCK, the frame's text
+  // as written, e.g. "3/12") and genre (toGenreName of TCON). The year and
+  // the picture are not set. Empty frames count as absent.
+  Tags getTags() const;
+
+  // Whether the tag holds an attached picture (APIC).
+  bool hasPicture() const;
+  // The first attached picture; "image/jpg" and a missing MIME type become
+  // "image/jpeg".
+  std::optional<PictureTag> getPicture() const;
+
+ private:
+  struct Data;
+  std::unique_ptr<Data> data_;
+};
+
+// A TCON text as a genre name: "(N)" with N in 0-191 is that ID3v1 genre;
+// "" and nothing give nothing; any other text ("(13)Pop", "(200)") is kept.
+std::optional<std::string> toGenreName(const std::optional<std::string>& text);
+
+}  // namespace tw

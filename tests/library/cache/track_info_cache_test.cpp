@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "library/cache/track_info_cache.h"
+#include "library/model/item.h"
+#include "support/temp_dir.h"
+
+namespace tw {
+namespace {
+
+std::shared_ptr<MusicItem> track(const std::string& path, int seconds, bool picture = false) {
+  Tags tags;
+  tags.title = "T " + path;
+  tags.artist = "A";
+  if (picture) tags.picture = PictureRef(PictureSource{PictureSource::Kind::Id3Apic, path});
+  auto item = MusicItem::fromFile(path, tags);
+  item->setDuration(std::chrono::seconds(seconds));
+  return item;
+}
+
+class TrackInfoCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ::testing::internal::CaptureStdout(); }
+  void TearDown() override { ::testing::internal::GetCapturedStdout(); }
+  test::TempDir dir;
+  TrackInfoCache cache{(dir / "cached_file_info.json").string()};
+};
+
+TEST_F(TrackInfoCacheTest, WritesFolderEntriesInTheFileFormat) {
+  EXPECT_TRUE(cache.writeCachedInfoToFile(
+      {track("/m/a.mp3", 61, true), track("/m/b.m4a", 0)}, "/m"));
+  EXPECT_EQ(test::readFile(cache.path()),
+            R"({"/m":{"a.mp3":{"title":"T /m/a.mp3","artist":"A","album":null,"year":null,"track":null,"genre":null,"duration":61,"hasPicture":true,"extension":".mp3"},)"
+            R"("b.m4a":{"title":"T /m/b.m4a","artist":"A","album":null,"year":null,"track":null,"genre":null,"duration":0,"hasPicture":false,"extension":".m4a"}}})");
+}
+
+TEST_F(TrackInfoCacheTest, KeepsAtMostFiveFoldersDroppingTheEarliest) {
+  for (int i = 1; i <= 5; ++i)
+    cache.writeCachedInfoToFile({track("/f" + std::to_string(i) + "/a.mp3", i)},
+                                "/f" + std::to_string(i));
+  // Rewriting a folder keeps its place in the order.
+  cache.writeCachedInfoToFile({track("/f1/a.mp3", 9)}, "/f1");
+  cache.writeCachedInfoToFile({track("/f6/a.mp3", 6)}, "/f6");
+  std::vector<std::string> folders;
+  auto info = cache.getCachedInfo();
+  for (auto& [key, _] : info.items()) folders.push_back(key);
+  EXPECT_EQ(folders, (std::vector<std::string>{"/f2", "/f3", "/f4", "/f5", "/f6"}));
+}
+
+TEST_F(TrackInfoCacheTest, DamagedFileCountsAsEmptyAndIsRewritten) {
+  for (std::string damaged : {"{", "[1,2]", "", "null"}) {
+    test::writeFile(cache.path(), damaged);
+    EXPECT_TRUE(cache.getCachedInfo().empty()) << damaged;
+    EXPECT_TRUE(cache.writeCachedInfoToFile({track("/m/a.mp3", 5)}, "/m"));
+    EXPECT_EQ(cache.getCachedInfo()["/m"]["a.mp3"]["duration"], 5);
+  }
+}
+
+TEST_F(TrackInfoCacheTest, UpdatesOneDurationOnlyForKnownEntries) {
+  auto a = track("/m/a.mp3", 0);
+  EXPECT_FALSE(cache.updateCachedInfoMiDuration(*a, "/m"));  // nothing cached yet
+  EXPECT_FALSE(std::filesystem::exists(cache.path()));
+  cache.writeCachedInfoToFile({a}, "/m");
+  a->setDuration(std::chrono::milliseconds(187900));
+  EXPECT_TRUE(cache.updateCachedInfoMiDuration(*a, "/m"));
+  EXPECT_EQ(cache.getCachedInfo()["/m"]["a.mp3"]["duration"], 187);
+  EXPECT_FALSE(cache.updateCachedInfoMiDuration(*track("/m/other.mp3", 3), "/m"));
+  EXPECT_FALSE(cache.updateCachedInfoMiDuration(*a, "/elsewhere"));
+}
+
+TEST_F(TrackInfoCacheTest, DeletingTwiceFailsTheSecondTime) {
+  cache.writeCachedInfoToFile({track("/m/a.mp3", 1)}, "/m");
+  EXPECT_TRUE(cache.deleteCachedInfoFile());
+  EXPECT_FALSE(cache.deleteCachedInfoFile());
+}
+
+}  // namespace
+}  // namespace tw
