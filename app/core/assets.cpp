@@ -31,11 +31,14 @@ std::string assetsDir() {
   return (lib / TW_INSTALL_DATADIR_REL / "assets").lexically_normal().string();
 }
 
-std::string assetPath(std::string_view name) { return (fs::path(assetsDir()) / name).string(); }
+std::string assetPath(std::string_view name) {
+  return (fs::path(assetsDir()) / name).string();
+}
 
 std::string loadAssetText(std::string_view name) {
   auto read = readWholeFile(assetPath(name));
-  if (!read.ok()) throw std::runtime_error("Cannot load asset " + std::string(name) + ": " + read.error);
+  if (!read.ok())
+    throw std::runtime_error("Cannot load asset " + std::string(name) + ": " + read.error);
   return *read.text;
 }
 

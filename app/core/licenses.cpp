@@ -20,6 +20,8 @@ void LicenseRegistry::add(std::string package, std::string text) {
     entries_.emplace_back(std::move(package), std::move(text));
 }
 
-void addLicense() { LicenseRegistry::instance().add("tunewright", loadAssetText("LICENSE")); }
+void addLicense() {
+  LicenseRegistry::instance().add("tunewright", loadAssetText("LICENSE"));
+}
 
 }  // namespace tw

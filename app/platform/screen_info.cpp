@@ -15,9 +15,13 @@ std::unique_ptr<ScreenInfo>& slot() {
 }
 }  // namespace
 
-void ScreenInfo::registerWith(Gtk::Window& window) { slot().reset(new ScreenInfo(window)); }
+void ScreenInfo::registerWith(Gtk::Window& window) {
+  slot().reset(new ScreenInfo(window));
+}
 
-ScreenInfo* ScreenInfo::instance() { return slot().get(); }
+ScreenInfo* ScreenInfo::instance() {
+  return slot().get();
+}
 
 ScreenSize ScreenInfo::screenSize() const {
   auto display = window_.get_display();

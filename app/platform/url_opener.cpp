@@ -16,9 +16,13 @@ std::unique_ptr<UrlOpener>& slot() {
 }
 }  // namespace
 
-void UrlOpener::registerWith(Gtk::Window& window) { slot().reset(new UrlOpener(window)); }
+void UrlOpener::registerWith(Gtk::Window& window) {
+  slot().reset(new UrlOpener(window));
+}
 
-UrlOpener* UrlOpener::instance() { return slot().get(); }
+UrlOpener* UrlOpener::instance() {
+  return slot().get();
+}
 
 bool UrlOpener::isOpenableUrl(const std::string& url) {
   char* scheme = g_uri_parse_scheme(url.c_str());

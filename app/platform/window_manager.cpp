@@ -17,7 +17,9 @@ void WindowManager::registerWith(Gtk::Window& window) {
   slot().reset(new WindowManager(window));
 }
 
-WindowManager* WindowManager::instance() { return slot().get(); }
+WindowManager* WindowManager::instance() {
+  return slot().get();
+}
 
 WindowManager::WindowManager(Gtk::Window& window) : window_(window) {
   window_.signal_delete_event().connect([this](GdkEventAny*) { return onDeleteEvent(); });

@@ -6,7 +6,9 @@
 
 namespace tw {
 
-Debouncer::~Debouncer() { cancel(); }
+Debouncer::~Debouncer() {
+  cancel();
+}
 
 void Debouncer::cancel() {
   if (timerId_) g_source_remove(timerId_);

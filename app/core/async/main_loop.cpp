@@ -10,7 +10,9 @@ namespace detail {
 void reportDetachedTaskError(std::exception_ptr error) {
   gLogger.error("Unhandled error in a background task: " + toText(error));
 }
-void scheduleResume(std::coroutine_handle<> h) { resumeOnMain(h); }
+void scheduleResume(std::coroutine_handle<> h) {
+  resumeOnMain(h);
+}
 void scheduleDestroy(std::coroutine_handle<> h) {
   postToMain([h] { h.destroy(); });
 }
@@ -58,9 +60,13 @@ struct YieldAwaiter {
 };
 }  // namespace
 
-Task<void> sleepAsync(std::chrono::milliseconds delay) { co_await TimerAwaiter{delay}; }
+Task<void> sleepAsync(std::chrono::milliseconds delay) {
+  co_await TimerAwaiter{delay};
+}
 
-Task<void> yieldAsync() { co_await YieldAwaiter{}; }
+Task<void> yieldAsync() {
+  co_await YieldAwaiter{};
+}
 
 Task<void> whenAll(std::vector<Task<void>> tasks) {
   std::exception_ptr firstError;

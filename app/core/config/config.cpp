@@ -1,9 +1,9 @@
 #include "core/config/config.h"
 
+#include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
-#include <arpa/inet.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -62,7 +62,9 @@ const Json* find(const Json& map, std::string_view key) {
 
 }  // namespace
 
-std::string Config::defaultPluginServerApiUrl() { return std::string(TW_PLUGIN_SERVER_URL) + "/api"; }
+std::string Config::defaultPluginServerApiUrl() {
+  return std::string(TW_PLUGIN_SERVER_URL) + "/api";
+}
 
 std::string Config::findAppDir() {
   std::string base;
@@ -246,8 +248,7 @@ bool Config::saveProperty(const std::string& key, Json value) {
 }
 
 bool Config::saveConfig() {
-  std::string text =
-      settingsMap.dump(-1, ' ', false, Json::error_handler_t::replace);
+  std::string text = settingsMap.dump(-1, ' ', false, Json::error_handler_t::replace);
   if (!writeToFile(configFilepath(), text)) {
     logger_.warn("WARN: Config file wasn't written");
     return false;
@@ -265,9 +266,13 @@ bool Config::setDirsFromSourceDir(const std::string& path) {
   return saved;
 }
 
-bool Config::isMusicSourceDirValid() const { return musicDir && isDirectory(*musicDir); }
+bool Config::isMusicSourceDirValid() const {
+  return musicDir && isDirectory(*musicDir);
+}
 
-bool Config::isCliDirValid() const { return cliDir && isDirectory(*cliDir); }
+bool Config::isCliDirValid() const {
+  return cliDir && isDirectory(*cliDir);
+}
 
 void Config::updateIps() {
   try {
@@ -293,7 +298,9 @@ std::vector<std::string> Config::allPluginsServerUrlList() const {
   return all;
 }
 
-long long Config::pluginsServerUrlIdx() const { return getInt("pluginsServerUrlIdx").value_or(0); }
+long long Config::pluginsServerUrlIdx() const {
+  return getInt("pluginsServerUrlIdx").value_or(0);
+}
 
 std::string Config::pluginsServerUrl() const {
   auto all = allPluginsServerUrlList();
@@ -323,9 +330,10 @@ std::string Config::interfacesText() const {
 
 std::string Config::toShortString() const {
   return "\n[\n\tMusic source directory: " + musicDir.value_or("null") +
-         "\n\tConfig filepath: " + configFilepath() + ".\n\tNetwork Interfaces: " +
-         interfacesText() + "\n\tUdp Port: " + std::to_string(kUdpPort) +
-         "\n\tPort: Device name: " + deviceName + "\n]";
+         "\n\tConfig filepath: " + configFilepath() +
+         ".\n\tNetwork Interfaces: " + interfacesText() +
+         "\n\tUdp Port: " + std::to_string(kUdpPort) + "\n\tPort: Device name: " + deviceName +
+         "\n]";
 }
 
 std::string Config::toString() const {

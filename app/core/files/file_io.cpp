@@ -15,7 +15,9 @@ namespace tw {
 
 namespace {
 
-std::string errnoText(const std::string& what) { return what + ": " + std::strerror(errno); }
+std::string errnoText(const std::string& what) {
+  return what + ": " + std::strerror(errno);
+}
 
 bool writeAll(int fd, std::string_view content, std::string& error) {
   size_t done = 0;
@@ -45,7 +47,7 @@ bool writeAtomically(const std::string& path, std::string_view content, std::str
   }
   // Keep the permissions an existing file had; new files get the usual 0644.
   mode_t mode = 0644;
-  struct stat st{};
+  struct stat st {};
   if (::stat(path.c_str(), &st) == 0) mode = st.st_mode & 07777;
   if (ok && ::fchmod(fd, mode) != 0) {
     error = errnoText("fchmod");

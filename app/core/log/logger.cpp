@@ -116,7 +116,7 @@ void Logger::write(const std::string& message, std::string_view colour) {
 void Logger::checkFileSize(const std::string& path) {
   if (checkCountdown_ == 0) {
     // A file that cannot be inspected (never created, no access) is skipped.
-    struct stat st{};
+    struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && st.st_size > kMaxLogFileBytes) {
       auto previous = std::filesystem::path(path).parent_path() / "log_previous.txt";
       std::error_code ec;

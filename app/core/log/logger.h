@@ -44,13 +44,21 @@ class Logger {
     write(toText(message), colour);
   }
   template <class T>
-  void warn(const T& message) { write(toText(message), "yellow"); }
+  void warn(const T& message) {
+    write(toText(message), "yellow");
+  }
   template <class T>
-  void error(const T& message) { write(toText(message), "red"); }
+  void error(const T& message) {
+    write(toText(message), "red");
+  }
   template <class T>
-  void blue(const T& message) { write(toText(message), "blue"); }
+  void blue(const T& message) {
+    write(toText(message), "blue");
+  }
   template <class T>
-  void green(const T& message) { write(toText(message), "green"); }
+  void green(const T& message) {
+    write(toText(message), "green");
+  }
   template <class T>
   void debug(const T& message, std::string_view colour = "blue") {
     if (isLogDebug) write("[DEBUG]: " + toText(message), colour);

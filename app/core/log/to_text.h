@@ -15,11 +15,21 @@
 
 namespace tw {
 
-inline std::string toText(std::string_view s) { return std::string(s); }
-inline std::string toText(const std::string& s) { return s; }
-inline std::string toText(const char* s) { return s ? std::string(s) : std::string("null"); }
-inline std::string toText(bool b) { return b ? "true" : "false"; }
-inline std::string toText(const std::exception& e) { return e.what(); }
+inline std::string toText(std::string_view s) {
+  return std::string(s);
+}
+inline std::string toText(const std::string& s) {
+  return s;
+}
+inline std::string toText(const char* s) {
+  return s ? std::string(s) : std::string("null");
+}
+inline std::string toText(bool b) {
+  return b ? "true" : "false";
+}
+inline std::string toText(const std::exception& e) {
+  return e.what();
+}
 inline std::string toText(const nlohmann::ordered_json& j) {
   return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
@@ -29,8 +39,7 @@ inline std::string toText(const nlohmann::json& j) {
 std::string toText(std::exception_ptr e);
 
 template <class T>
-  requires std::is_arithmetic_v<T> && (!std::same_as<T, bool>)
-std::string toText(T v) {
+requires std::is_arithmetic_v<T> &&(!std::same_as<T, bool>)std::string toText(T v) {
   std::ostringstream out;
   out << v;
   return out.str();
@@ -53,9 +62,10 @@ std::string toText(const std::vector<T>& items) {
 
 // Anything else that knows how to print itself.
 template <class T>
-  requires requires(std::ostream& o, const T& v) { o << v; } &&
-           (!std::is_arithmetic_v<T>) && (!std::convertible_to<T, std::string_view>)
-std::string toText(const T& v) {
+requires requires(std::ostream& o, const T& v) {
+  o << v;
+} &&(!std::is_arithmetic_v<T>)&&(!std::convertible_to<T, std::string_view>)std::string
+    toText(const T& v) {
   std::ostringstream out;
   out << v;
   return out.str();

@@ -21,7 +21,7 @@ void Observable::notifyListeners() {
     auto it = std::find_if(listeners_.begin(), listeners_.end(),
                            [id](const Entry& e) { return e.id == id; });
     if (it == listeners_.end()) continue;  // removed by an earlier listener
-    auto fn = it->fn;  // the listener may remove itself while running
+    auto fn = it->fn;                      // the listener may remove itself while running
     fn();
   }
 }

@@ -9,7 +9,9 @@
 namespace tw {
 
 namespace {
-void log(const std::string& msg) { gLogger.log("JsonStorage: " + msg); }
+void log(const std::string& msg) {
+  gLogger.log("JsonStorage: " + msg);
+}
 }  // namespace
 
 JsonStorage::JsonStorage(std::string path) : file_(std::move(path)) {
@@ -31,7 +33,9 @@ JsonStorage::JsonStorage(std::string path) : file_(std::move(path)) {
   data_ = std::move(decoded);
 }
 
-JsonStorage JsonStorage::empty() { return JsonStorage(); }
+JsonStorage JsonStorage::empty() {
+  return JsonStorage();
+}
 
 std::optional<JsonStorage::Json> JsonStorage::getProperty(const std::string& key) const {
   auto it = data_.find(key);
@@ -46,8 +50,7 @@ bool JsonStorage::saveProperty(const std::string& key, Json value) {
 
 bool JsonStorage::saveConfig() {
   if (file_.empty()) return false;
-  if (writeToFile(file_, data_.dump(-1, ' ', false, Json::error_handler_t::replace)))
-    return true;
+  if (writeToFile(file_, data_.dump(-1, ' ', false, Json::error_handler_t::replace))) return true;
   log("WARN: Config file wasn't written");
   return false;
 }

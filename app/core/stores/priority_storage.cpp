@@ -23,7 +23,9 @@ void PriorityStorage::add(const std::string& text) {
   if (list_.size() > kMaxEntries) list_.resize(kMaxEntries);
 }
 
-bool PriorityStorage::save() { return config_.saveProperty(key_, list_); }
+bool PriorityStorage::save() {
+  return config_.saveProperty(key_, list_);
+}
 
 bool PriorityStorage::addAndSave(const std::string& text) {
   add(text);

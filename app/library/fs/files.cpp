@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 
 namespace tw {
 
-std::vector<std::string> fetchFilesFromDirByExt(const std::string& dir, std::string_view extension) {
+std::vector<std::string> fetchFilesFromDirByExt(const std::string& dir,
+                                                std::string_view extension) {
   std::vector<std::string> out;
   try {
     for (const auto& entry : fs::directory_iterator(dir)) {
@@ -130,7 +131,8 @@ class DirWatch {
   void watch(const std::string& dir) {
     GFile* file = g_file_new_for_path(dir.c_str());
     GError* error = nullptr;
-    GFileMonitor* monitor = g_file_monitor_directory(file, G_FILE_MONITOR_WATCH_MOVES, nullptr, &error);
+    GFileMonitor* monitor =
+        g_file_monitor_directory(file, G_FILE_MONITOR_WATCH_MOVES, nullptr, &error);
     g_object_unref(file);
     if (!monitor) {
       gLogger.error("Cannot watch " + dir + ": " + (error ? error->message : "unknown error"));

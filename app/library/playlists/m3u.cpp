@@ -19,7 +19,9 @@ std::string quoteIfNeeded(const std::string& value) {
   return value;
 }
 
-bool hasLineBreak(const std::string& s) { return s.find_first_of("\n\r") != std::string::npos; }
+bool hasLineBreak(const std::string& s) {
+  return s.find_first_of("\n\r") != std::string::npos;
+}
 
 std::vector<std::string_view> splitLines(std::string_view text) {
   std::vector<std::string_view> lines;
@@ -74,8 +76,8 @@ std::string m3uRecord(long long durationSeconds, const std::optional<std::string
   if (auto at = filepath.find(inside); at != std::string::npos)
     path = filepath.substr(at + inside.size());
   if (hasLineBreak(duration) || hasLineBreak(a) || hasLineBreak(t)) return "\n" + path + "\n";
-  return "\n#EXTINF:" + quoteIfNeeded(duration) + ", " + quoteIfNeeded(a) + " - " + quoteIfNeeded(t) + "\n" + path +
-         "\n";
+  return "\n#EXTINF:" + quoteIfNeeded(duration) + ", " + quoteIfNeeded(a) + " - " +
+         quoteIfNeeded(t) + "\n" + path + "\n";
 }
 
 std::vector<std::string> m3uEntries(std::string_view text) {

@@ -60,10 +60,14 @@ std::shared_ptr<MusicItem> readMusicFile(const std::string& path) {
   Tags tags;
   std::optional<std::chrono::microseconds> duration;
   if (extension == ".mp3") {
+    // A file named .mp3 that holds no MPEG audio cannot be played: leave it out.
+    auto probe = probeMp3Header(path);
+    if (!probe.hasAudio) throw std::runtime_error("no MPEG audio frames");
     tags = readMp3Tags(path, /*loadPicture=*/false);
-    duration = mp3DurationFromHeader(path);
+    duration = probe.duration;
   } else if (extension == ".m4a") {
     auto info = readM4aFile(path, /*loadPicture=*/false);
+    if (!info.hasMovie) throw std::runtime_error("no \"moov\" atom: not a playable M4A file");
     tags = std::move(info.tags);
     duration = info.duration;
   } else {
@@ -92,12 +96,13 @@ MusicItems getMusicItems(const std::vector<std::string>& files) {
   return items;
 }
 
-MusicItems getMusicItemsWithCache(const std::vector<std::string>& files, const Json& folderEntries) {
+MusicItems getMusicItemsWithCache(const std::vector<std::string>& files,
+                                  const Json& folderEntries) {
   MusicItems items;
   items.reserve(files.size());
   for (const auto& file : files) {
-    auto entry = folderEntries.is_object() ? folderEntries.find(lastSegment(file))
-                                           : folderEntries.end();
+    auto entry =
+        folderEntries.is_object() ? folderEntries.find(lastSegment(file)) : folderEntries.end();
     if (entry == folderEntries.end()) {
       addMusicItemToList(file, items);
       continue;

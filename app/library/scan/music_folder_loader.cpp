@@ -106,8 +106,7 @@ Task<void> fetchDurationAsync(std::shared_ptr<MusicItem> track) {
   }
   gLogger.trace("mp3 fetchDuration");
   try {
-    auto reading =
-        runInBackground([path = *track->filepath()] { return mp3Duration(path); });
+    auto reading = runInBackground([path = *track->filepath()] { return mp3Duration(path); });
     auto duration = co_await reading;
     if (!duration) throw std::runtime_error("no MPEG audio frames");
     track->setDuration(*duration);

@@ -24,7 +24,9 @@ class MusicFolderLoader {
 
   void setDurationProbe(DurationProbe probe) { probe_ = std::move(probe); }
   // Called when the duration pass of the newest load has written the cache.
-  void setOnDurationsFound(std::function<void()> onFound) { onDurationsFound_ = std::move(onFound); }
+  void setOnDurationsFound(std::function<void()> onFound) {
+    onDurationsFound_ = std::move(onFound);
+  }
 
   // Loads `files` of folder `dir` into items(), sorted by title, and starts
   // the duration pass without waiting for it. Does nothing while a load runs.

@@ -15,8 +15,7 @@ using namespace std::chrono_literals;
 namespace tw {
 namespace {
 
-Task<int> addLater(std::vector<std::string>& trace, int a, int b,
-                   std::chrono::milliseconds delay) {
+Task<int> addLater(std::vector<std::string>& trace, int a, int b, std::chrono::milliseconds delay) {
   trace.push_back("start " + std::to_string(a));
   auto sleep = sleepAsync(delay);
   co_await sleep;

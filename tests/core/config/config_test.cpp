@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/config/config.h"
+#include "support/captured_output.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -19,10 +20,10 @@ class ConfigTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
-    ::testing::internal::CaptureStdout();
+    test::beginCapture();
   }
   void TearDown() override {
-    output = ::testing::internal::GetCapturedStdout();
+    output = test::endCapture();
     unsetenv("XDG_DATA_HOME");
   }
   fs::path appDir() const { return dir / "data" / "org.tunewright"; }
@@ -83,7 +84,7 @@ TEST_F(ConfigTest, MusicFolderRules) {
   };
   const std::string music = (dir / "My Music").string();
   std::vector<Case> cases = {
-      {music + "/", music},   // trailing slash dropped and saved back
+      {music + "/", music},  // trailing slash dropped and saved back
       {music, music},
       {(dir / "Rock & Roll").string(), std::nullopt},  // "&" is not allowed
       {(dir / "missing").string(), std::nullopt},
@@ -127,8 +128,8 @@ TEST_F(ConfigTest, BuildStampMovesToPreviousOnlyWhenItChanges) {
   writeConfig(R"({"musicSourceDir":"","build":"1.0.0 old"})");
   Config first;
   first.init();
-  EXPECT_EQ(configText(),
-            "{\"musicSourceDir\":\"\",\"build\":\"" + kStamp + "\",\"build_previous\":\"1.0.0 old\"}");
+  EXPECT_EQ(configText(), "{\"musicSourceDir\":\"\",\"build\":\"" + kStamp +
+                              "\",\"build_previous\":\"1.0.0 old\"}");
   Config again;
   again.init();
   EXPECT_EQ(again.getProperty("build_previous"), "1.0.0 old");

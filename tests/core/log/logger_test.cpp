@@ -47,7 +47,10 @@ TEST_F(LoggerTest, LineFormatsByOperation) {
       {[&] { logger.exception("load", "bad", "at x"); },
        "📘 Test: \x1b[31mException (load): bad\nStacktrace: at x" + R},
       {[&] { logger.log(42); }, "📘 Test: 42" + R},
-      {[&] { logger.log(std::vector<std::string>{"a", "b"}); }, "📘 Test: [a, b]" + R},
+      {[&] {
+         logger.log(std::vector<std::string>{"a", "b"});
+       },
+       "📘 Test: [a, b]" + R},
   };
   for (auto& c : cases) {
     ::testing::internal::CaptureStdout();

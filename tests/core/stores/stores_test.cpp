@@ -6,6 +6,7 @@
 #include "core/config/config.h"
 #include "core/stores/json_storage.h"
 #include "core/stores/priority_storage.h"
+#include "support/captured_output.h"
 #include "support/temp_dir.h"
 
 namespace tw {
@@ -48,11 +49,11 @@ class PriorityStorageTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("XDG_DATA_HOME", dir.str().c_str(), 1);
-    ::testing::internal::CaptureStdout();
+    test::beginCapture();
     config.init();
   }
   void TearDown() override {
-    ::testing::internal::GetCapturedStdout();
+    test::endCapture();
     unsetenv("XDG_DATA_HOME");
   }
   test::TempDir dir;

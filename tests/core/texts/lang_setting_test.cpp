@@ -5,6 +5,7 @@
 #include "core/config/config.h"
 #include "core/texts/lang.h"
 #include "core/texts/lang_setting.h"
+#include "support/captured_output.h"
 #include "support/temp_dir.h"
 
 namespace tw {
@@ -14,11 +15,11 @@ class LangSettingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("XDG_DATA_HOME", dir.str().c_str(), 1);
-    ::testing::internal::CaptureStdout();
+    test::beginCapture();
     config.init();
   }
   void TearDown() override {
-    ::testing::internal::GetCapturedStdout();
+    test::endCapture();
     unsetenv("XDG_DATA_HOME");
     unsetenv("LC_ALL");
     setGlobalLang(enLang());
@@ -34,7 +35,7 @@ TEST_F(LangSettingTest, StartChoiceFollowsSettingThenLocale) {
     std::string expected;
   };
   std::vector<Case> cases = {
-      {nullptr, "ru_RU.UTF-8", "russian"}, {nullptr, "en_GB.UTF-8", "english"},
+      {nullptr, "ru_RU.UTF-8", "russian"},   {nullptr, "en_GB.UTF-8", "english"},
       {"russian", "en_US.UTF-8", "russian"}, {"english", "ru_RU.UTF-8", "english"},
       {"klingon", "ru_RU.UTF-8", "english"}, {42, "ru_RU.UTF-8", "english"},
   };

@@ -5,6 +5,7 @@
 
 #include "library/cache/track_info_cache.h"
 #include "library/model/item.h"
+#include "support/captured_output.h"
 #include "support/temp_dir.h"
 
 namespace tw {
@@ -22,18 +23,19 @@ std::shared_ptr<MusicItem> track(const std::string& path, int seconds, bool pict
 
 class TrackInfoCacheTest : public ::testing::Test {
  protected:
-  void SetUp() override { ::testing::internal::CaptureStdout(); }
-  void TearDown() override { ::testing::internal::GetCapturedStdout(); }
+  void SetUp() override { test::beginCapture(); }
+  void TearDown() override { test::endCapture(); }
   test::TempDir dir;
   TrackInfoCache cache{(dir / "cached_file_info.json").string()};
 };
 
 TEST_F(TrackInfoCacheTest, WritesFolderEntriesInTheFileFormat) {
-  EXPECT_TRUE(cache.writeCachedInfoToFile(
-      {track("/m/a.mp3", 61, true), track("/m/b.m4a", 0)}, "/m"));
-  EXPECT_EQ(test::readFile(cache.path()),
-            R"({"/m":{"a.mp3":{"title":"T /m/a.mp3","artist":"A","album":null,"year":null,"track":null,"genre":null,"duration":61,"hasPicture":true,"extension":".mp3"},)"
-            R"("b.m4a":{"title":"T /m/b.m4a","artist":"A","album":null,"year":null,"track":null,"genre":null,"duration":0,"hasPicture":false,"extension":".m4a"}}})");
+  EXPECT_TRUE(
+      cache.writeCachedInfoToFile({track("/m/a.mp3", 61, true), track("/m/b.m4a", 0)}, "/m"));
+  EXPECT_EQ(
+      test::readFile(cache.path()),
+      R"({"/m":{"a.mp3":{"title":"T /m/a.mp3","artist":"A","album":null,"year":null,"track":null,"genre":null,"duration":61,"hasPicture":true,"extension":".mp3"},)"
+      R"("b.m4a":{"title":"T /m/b.m4a","artist":"A","album":null,"year":null,"track":null,"genre":null,"duration":0,"hasPicture":false,"extension":".m4a"}}})");
 }
 
 TEST_F(TrackInfoCacheTest, KeepsAtMostFiveFoldersDroppingTheEarliest) {

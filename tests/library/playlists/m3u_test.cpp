@@ -21,7 +21,8 @@ TEST(M3u, RecordsQuoteAndRelativise) {
       {0, std::nullopt, std::nullopt, "/m/a.mp3",
        "\n#EXTINF:0, Unknown artist - Unknown Title\na.mp3\n"},
       {10, "A", "T", "/elsewhere/a.mp3", "\n#EXTINF:10, A - T\n/elsewhere/a.mp3\n"},
-      {10, "A", "T", "/music/a.mp3", "\n#EXTINF:10, A - T\n/music/a.mp3\n"},  // "/m" is no folder of it
+      {10, "A", "T", "/music/a.mp3",
+       "\n#EXTINF:10, A - T\n/music/a.mp3\n"},  // "/m" is no folder of it
       {10, "Line\nbreak", "T", "/m/a.mp3", "\na.mp3\n"},
   };
   for (const auto& c : cases)
@@ -34,7 +35,8 @@ TEST(M3u, EntriesNeedTheExactHeader) {
     std::vector<std::string> entries;
   };
   std::vector<Case> cases = {
-      {"#EXTM3U\n\n#EXTINF:1, a - b\n  a.mp3  \r\n/m/b.mp3\rsub/../c.mp3", {"a.mp3", "/m/b.mp3", "sub/../c.mp3"}},
+      {"#EXTM3U\n\n#EXTINF:1, a - b\n  a.mp3  \r\n/m/b.mp3\rsub/../c.mp3",
+       {"a.mp3", "/m/b.mp3", "sub/../c.mp3"}},
       {"\xEF\xBB\xBF#EXTM3U\na.mp3", {}},  // byte-order mark
       {"#EXTM3U \na.mp3", {}},             // blank after the header
       {"", {}},
@@ -45,7 +47,8 @@ TEST(M3u, EntriesNeedTheExactHeader) {
 
 TEST(M3u, CanonicalEntriesFromFile) {
   test::TempDir dir;
-  test::writeFile(dir / "mix.m3u", "#EXTM3U\n  a.mp3 \n" + (dir / "b.mp3").string() + "\n sub/../c.mp3\n");
+  test::writeFile(dir / "mix.m3u",
+                  "#EXTM3U\n  a.mp3 \n" + (dir / "b.mp3").string() + "\n sub/../c.mp3\n");
   auto entries = getPlaylistFilepathsCanonical("mix", dir.str());
   EXPECT_EQ(entries, (std::vector<std::string>{(dir / "a.mp3").string(), (dir / "b.mp3").string(),
                                                (dir / "c.mp3").string()}));
@@ -62,7 +65,8 @@ TEST(M3u, PlaylistNamesAreFileNames) {
 
 TEST(M3u, PrefixConversionsForSync) {
   std::string text = "#EXTM3U\n#EXTINF:1, a - b\n  a.mp3\n/abs/b.mp3\n\n";
-  auto sent = unPrefixM3uPaths("#EXTM3U\n#EXTINF:1, a - b\n../music/a.mp3\n/abs/b.mp3\n", "../music/");
+  auto sent =
+      unPrefixM3uPaths("#EXTM3U\n#EXTINF:1, a - b\n../music/a.mp3\n/abs/b.mp3\n", "../music/");
   EXPECT_FALSE(sent.error);
   EXPECT_EQ(sent.text, "#EXTM3U\n#EXTINF:1, a - b\na.mp3\n/abs/b.mp3\n");
   auto received = prefixM3uPaths(text, "../music/");

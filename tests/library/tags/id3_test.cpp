@@ -11,6 +11,7 @@
 #include "library/tags/id3/id3_tags_v1.h"
 #include "library/tags/id3/id3_tags_v2.h"
 #include "library/tags/id3/mp3_reader.h"
+#include "support/music_fixtures.h"
 #include "support/temp_dir.h"
 
 namespace tw {
@@ -21,24 +22,7 @@ using std::nullopt;
 using std::optional;
 using std::string;
 
-// Real MP3 files made by scripts/make-mp3-fixtures (ffmpeg), each on first
-// use, into one temporary folder per test process.
-fs::path fixture(const string& name) {
-  static test::TempDir dir;
-  static std::set<string> made;
-  if (!made.count(name)) {
-    // This file is tests/library/tags/id3_test.cpp.
-    fs::path root = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
-    fs::path script = root / "scripts" / "make-mp3-fixtures";
-    if (!fs::exists(script))
-      throw std::runtime_error("fixture script not found: " + script.string());
-    string command = "bash '" + script.string() + "' '" + dir.str() + "' " + name;
-    if (std::system(command.c_str()) != 0)
-      throw std::runtime_error("could not make " + name + " (needs ffmpeg with libmp3lame)");
-    made.insert(name);
-  }
-  return dir / name;
-}
+fs::path fixture(const string& name) { return test::mp3Fixture(name); }
 
 // The text fields of a Tags record, for comparing in one go.
 struct Fields {

@@ -237,12 +237,14 @@ std::optional<MpegFrameHeader> parseMpegFrameHeader(const unsigned char* b) {
 
 namespace {
 
-std::optional<std::chrono::microseconds> durationOf(const std::string& path, bool headerOnly) {
+std::optional<std::chrono::microseconds> durationOf(const std::string& path, bool headerOnly,
+                                                    bool* foundAudio = nullptr) {
   ChunkedFile file(path, headerOnly ? kHeaderChunkSize : kWalkChunkSize);
   int64_t start = skipId3v2(file, 0);
   // Trailing tags matter only to the walk.
   int64_t end = headerOnly ? file.size() : audioEnd(file, start);
   auto first = findFrame(file, start, end, headerOnly ? start + kHeaderScanLimit : end);
+  if (foundAudio) *foundAudio = first.has_value();
   if (!first) return std::nullopt;
 
   int64_t pos = first->pos;
@@ -283,6 +285,12 @@ std::optional<std::chrono::microseconds> mp3Duration(const std::string& path) {
 
 std::optional<std::chrono::microseconds> mp3DurationFromHeader(const std::string& path) {
   return durationOf(path, true);
+}
+
+Mp3HeaderProbe probeMp3Header(const std::string& path) {
+  Mp3HeaderProbe probe;
+  probe.duration = durationOf(path, true, &probe.hasAudio);
+  return probe;
 }
 
 }  // namespace tw

@@ -37,4 +37,13 @@ std::optional<std::chrono::microseconds> mp3Duration(const std::string& path);
 // walks the frames). Throws MusicFileReadError when the file cannot be read.
 std::optional<std::chrono::microseconds> mp3DurationFromHeader(const std::string& path);
 
+// What the start of an MP3 tells cheaply: whether MPEG audio frames begin
+// within the first 256 KB after the ID3v2 tag, and the duration when a
+// Xing/Info or VBRI header gives it.
+struct Mp3HeaderProbe {
+  bool hasAudio = false;
+  std::optional<std::chrono::microseconds> duration;
+};
+Mp3HeaderProbe probeMp3Header(const std::string& path);
+
 }  // namespace tw

@@ -114,6 +114,7 @@ M4aTagsHandler readM4aMoov(const std::string& path) {
 M4aFileInfo readM4aFile(const std::string& path, bool loadPicture) {
   M4aTagsHandler handler = readM4aMoov(path);
   M4aFileInfo info;
+  info.hasMovie = handler.root().hasChild("moov");  // before lookups add atoms
   info.tags = handler.getTextTags();
   if (loadPicture) {
     if (auto picture = handler.getPicture()) {

@@ -16,6 +16,8 @@ struct M4aFileInfo {
   Tags tags;
   std::optional<std::chrono::microseconds> duration;
   bool hasPicture = false;
+  // False when the file has no "moov" atom: no tracks, nothing to play.
+  bool hasMovie = false;
 };
 
 // The tree of the file's first "moov" atom, with the same tags, cover and

@@ -1,0 +1,421 @@
+// Music-folder scanning against a plain sequential TagLib loop, on generated
+// folders. Whole-phase wall-clock times, one process, warm page cache:
+//   bench_scan [WORK_DIR] [--sizes=2000,10000] [--runs=N]
+// The folders are generated into WORK_DIR (default /tmp/tw-bench-scan) and
+// reused when they are complete.
+
+#include <fcntl.h>
+#include <glib.h>
+#include <taglib/audioproperties.h>
+#include <taglib/fileref.h>
+#include <taglib/tag.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/async/main_loop.h"
+#include "generated_folder.h"
+#include "library/fs/files.h"
+#include "library/scan/music_folder_loader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using tw::bench::FolderSummary;
+using tw::bench::TrackPlan;
+
+constexpr auto kPhaseLimit = std::chrono::minutes(10);
+
+double secondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The player logs every step to standard output; while phases are timed that
+// goes to /dev/null, and our own lines go to standard error meanwhile.
+class QuietStdout {
+ public:
+  QuietStdout() {
+    std::fflush(stdout);
+    saved_ = ::dup(STDOUT_FILENO);
+    int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ < 0 || null < 0) throw std::runtime_error("cannot redirect standard output");
+    ::dup2(null, STDOUT_FILENO);
+    ::close(null);
+  }
+  ~QuietStdout() {
+    std::fflush(stdout);
+    ::dup2(saved_, STDOUT_FILENO);
+    ::close(saved_);
+  }
+  QuietStdout(const QuietStdout&) = delete;
+  QuietStdout& operator=(const QuietStdout&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+void note(const std::string& line) {
+  std::cerr << line << std::endl;
+}
+
+// Runs what is already queued on the main loop (finished coroutines are
+// destroyed from there), so that nothing of one phase spills into the next.
+void drainMainLoop() {
+  while (g_main_context_iteration(nullptr, FALSE)) {
+  }
+}
+
+struct Options {
+  std::string workDir = "/tmp/tw-bench-scan";
+  std::vector<int> sizes = {2000, 10000};
+  int runs = 1;
+};
+
+int parsePositive(std::string_view text, const std::string& what) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value <= 0)
+    throw std::invalid_argument(what + " must be a positive whole number, not \"" +
+                                std::string(text) + "\"");
+  return value;
+}
+
+Options parseOptions(int argc, char** argv) {
+  Options o;
+  bool dirGiven = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if (arg == "-h" || arg == "--help") {
+      std::cout << "usage: bench_scan [WORK_DIR] [--sizes=2000,10000] [--runs=N]\n"
+                   "  WORK_DIR  where the generated folders live (default /tmp/tw-bench-scan);\n"
+                   "            complete folders are reused by later runs\n"
+                   "  --sizes   track counts of the folders to measure\n"
+                   "  --runs    runs of the cold scan and the warm load; the median is shown\n";
+      std::exit(0);
+    }
+    if (arg.rfind("--sizes=", 0) == 0) {
+      o.sizes.clear();
+      std::string list(arg.substr(8));
+      std::stringstream in(list);
+      for (std::string item; std::getline(in, item, ',');)
+        o.sizes.push_back(parsePositive(item, "--sizes"));
+      if (o.sizes.empty()) throw std::invalid_argument("--sizes needs at least one count");
+    } else if (arg.rfind("--runs=", 0) == 0) {
+      o.runs = parsePositive(arg.substr(7), "--runs");
+    } else if (arg.rfind("--", 0) == 0) {
+      throw std::invalid_argument("unknown option " + std::string(arg) + " (see --help)");
+    } else if (!dirGiven) {
+      o.workDir = std::string(arg);
+      dirGiven = true;
+    } else {
+      throw std::invalid_argument("only one work directory may be given");
+    }
+  }
+  return o;
+}
+
+// Reads every byte once, so that every timed phase finds the files in the
+// page cache.
+std::uintmax_t readAll(const std::vector<std::string>& files) {
+  std::vector<char> buffer(1 << 20);
+  std::uintmax_t total = 0;
+  for (const auto& path : files) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw std::runtime_error("cannot open " + path);
+    ssize_t got;
+    while ((got = ::read(fd, buffer.data(), buffer.size())) > 0) total += got;
+    ::close(fd);
+  }
+  return total;
+}
+
+struct BaselineResult {
+  double seconds = 0;
+  int tagged = 0;  // files with a title
+  long long lengthMs = 0;
+};
+
+BaselineResult runBaseline(const std::vector<std::string>& files) {
+  BaselineResult r;
+  std::size_t textBytes = 0;
+  auto start = Clock::now();
+  for (const auto& path : files) {
+    TagLib::FileRef f(path.c_str(), true, TagLib::AudioProperties::Average);
+    if (f.isNull()) continue;
+    if (const TagLib::Tag* tag = f.tag()) {
+      std::string title = tag->title().to8Bit(true);
+      textBytes += title.size() + tag->artist().to8Bit(true).size() +
+                   tag->album().to8Bit(true).size() + tag->genre().to8Bit(true).size() +
+                   tag->track();
+      if (!title.empty()) ++r.tagged;
+    }
+    if (const TagLib::AudioProperties* props = f.audioProperties())
+      r.lengthMs += props->lengthInMilliseconds();
+  }
+  r.seconds = secondsSince(start);
+  if (textBytes == 0) r.tagged = 0;  // keeps the reads from being optimised away
+  return r;
+}
+
+struct ScanResult {
+  double loadSeconds = 0;  // until the list is ready
+  double passSeconds = 0;  // from then until the duration pass has written the cache
+  tw::MusicItems items;
+};
+
+ScanResult runLoader(const std::string& dir, const std::string& cachePath) {
+  ScanResult r;
+  tw::MusicFolderLoader loader(cachePath);
+  auto start = Clock::now();
+  auto task = loader.loadMusicItemsAsync(dir, tw::fetchMusicFiles(dir));
+  tw::runUntilDone(task, kPhaseLimit);
+  r.loadSeconds = secondsSince(start);
+  auto passStart = Clock::now();
+  int generation = loader.loadGeneration();
+  if (!tw::iterateMainLoopUntil([&] { return loader.isDurationPassDone(generation); }, kPhaseLimit))
+    throw std::runtime_error("the duration pass did not finish in time");
+  r.passSeconds = secondsSince(passStart);
+  r.items = loader.items();
+  drainMainLoop();  // the pass refers to the loader until its frame is gone
+  return r;
+}
+
+template <class T, class Key>
+T median(std::vector<T> values, Key key) {
+  std::sort(values.begin(), values.end(), [&](const T& a, const T& b) { return key(a) < key(b); });
+  return values[values.size() / 2];
+}
+
+// Compares the tracks with what was generated; returns the problems found.
+std::vector<std::string> checkItems(const tw::MusicItems& items, int count) {
+  std::vector<std::string> problems;
+  auto problem = [&](const std::string& text) {
+    if (problems.size() < 5) problems.push_back(text);
+  };
+  if (static_cast<int>(items.size()) != count)
+    problem(std::to_string(items.size()) + " tracks instead of " + std::to_string(count));
+  int wrong = 0;
+  for (const auto& item : items) {
+    std::string name = tw::lastSegment(item->filepath().value_or(""));
+    int index = 0;
+    auto [end, ec] =
+        std::from_chars(name.data(), name.data() + std::min<size_t>(5, name.size()), index);
+    if (ec != std::errc() || index < 1 || index > count) {
+      problem("unexpected file " + name);
+      ++wrong;
+      continue;
+    }
+    TrackPlan p = tw::bench::planTrack(index - 1);
+    const tw::Tags& t = item->tags();
+    auto is = [](const std::optional<std::string>& v, const std::string& want) {
+      return v && *v == want;
+    };
+    bool m4a = p.kind == TrackPlan::Kind::M4a;
+    std::string want = std::to_string(p.track);
+    bool trackOk = t.track && (m4a ? t.track->rfind(want, 0) == 0 : *t.track == want);
+    bool ok = is(t.title, p.title) && is(t.artist, p.artist) && is(t.album, p.album) &&
+              is(t.genre, p.genre) && trackOk && item->hasPicture() == p.cover.has_value() &&
+              item->durationInSeconds() == 3;
+    if (!ok) {
+      ++wrong;
+      problem(name + ": title " + t.title.value_or("-") + ", artist " + t.artist.value_or("-") +
+              ", album " + t.album.value_or("-") + ", genre " + t.genre.value_or("-") + ", track " +
+              t.track.value_or("-") + ", picture " + (item->hasPicture() ? "yes" : "no") +
+              ", duration " + item->time());
+    }
+  }
+  if (wrong > 0) problems.insert(problems.begin(), std::to_string(wrong) + " tracks differ");
+  return problems;
+}
+
+// Cold and warm must give the same list.
+int countDifferences(const tw::MusicItems& a, const tw::MusicItems& b) {
+  std::map<std::string, const tw::MusicItem*> byId;
+  for (const auto& item : a) byId[item->id()] = item.get();
+  int differences = std::abs(static_cast<int>(a.size()) - static_cast<int>(b.size()));
+  for (const auto& item : b) {
+    auto it = byId.find(item->id());
+    if (it == byId.end()) {
+      ++differences;
+      continue;
+    }
+    const tw::Tags& x = it->second->tags();
+    const tw::Tags& y = item->tags();
+    if (x.title != y.title || x.artist != y.artist || x.album != y.album || x.genre != y.genre ||
+        x.track != y.track || it->second->hasPicture() != item->hasPicture() ||
+        it->second->durationInSeconds() != item->durationInSeconds())
+      ++differences;
+  }
+  return differences;
+}
+
+std::string fixed(double value, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+std::string megabytes(std::uintmax_t bytes) {
+  return fixed(bytes / 1048576.0, 1) + " MB";
+}
+
+std::string row(const std::string& phase, double seconds, const std::string& rate,
+                const std::string& note) {
+  char text[256];
+  std::snprintf(text, sizeof text, "  %-34s %9s s  %9s  %s", phase.c_str(),
+                fixed(seconds, 3).c_str(), rate.c_str(), note.c_str());
+  return text;
+}
+
+std::string perSecond(int files, double seconds) {
+  return seconds > 0 ? fixed(files / seconds, 0) : "-";
+}
+
+std::string measureFolder(const Options& options, tw::bench::FolderGenerator& generator,
+                          int count) {
+  note("folder of " + std::to_string(count) + " tracks:");
+  FolderSummary folder = generator.ensure(count, note);
+  note(std::string("  ") + (folder.reused ? "reusing " : "generated ") + folder.dir + " (" +
+       megabytes(folder.bytes) + ")");
+
+  auto files = tw::fetchMusicFiles(folder.dir);
+  if (static_cast<int>(files.size()) != count)
+    throw std::runtime_error(folder.dir + " lists " + std::to_string(files.size()) +
+                             " music files instead of " + std::to_string(count));
+  double listSeconds = 0;
+  {
+    auto listStart = Clock::now();
+    auto again = tw::fetchMusicFiles(folder.dir);
+    listSeconds = secondsSince(listStart);
+  }
+
+  note("  warming the page cache (untimed)");
+  readAll(files);
+
+  fs::path cacheRoot = fs::path(options.workDir) / "caches";
+  fs::create_directories(cacheRoot);
+
+  BaselineResult firstBaseline, lastBaseline;
+  std::vector<ScanResult> colds, warms;
+  std::string cachePath;
+  std::uintmax_t cacheBytes = 0;
+  {
+    note("  timing: baseline, cold scan, warm load, baseline");
+    QuietStdout quiet;
+    firstBaseline = runBaseline(files);
+    for (int run = 0; run < options.runs; ++run) {
+      // A new file each time: no cache at all for the cold scan.
+      std::string pattern = (cacheRoot / "cold-XXXXXX").string();
+      if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
+      cachePath = (fs::path(pattern) / "cached_file_info.json").string();
+      colds.push_back(runLoader(folder.dir, cachePath));
+    }
+    cacheBytes = fs::exists(cachePath) ? fs::file_size(cachePath) : 0;
+    for (int run = 0; run < options.runs; ++run) warms.push_back(runLoader(folder.dir, cachePath));
+    lastBaseline = runBaseline(files);
+  }
+  for (const auto& entry : fs::directory_iterator(cacheRoot))
+    if (entry.path().filename().string().rfind("cold-", 0) == 0) fs::remove_all(entry.path());
+
+  auto byLoad = [](const ScanResult& r) { return r.loadSeconds; };
+  const ScanResult cold = median(colds, byLoad);
+  const ScanResult warm = median(warms, byLoad);
+  double coldPass = median(colds, [](const ScanResult& r) { return r.passSeconds; }).passSeconds;
+  double warmPass = median(warms, [](const ScanResult& r) { return r.passSeconds; }).passSeconds;
+
+  // The faster baseline run is the one to beat.
+  double baseSeconds = std::min(firstBaseline.seconds, lastBaseline.seconds);
+  double baseRate = count / baseSeconds;
+  double coldRate = count / cold.loadSeconds;
+  double speedup = coldRate / baseRate;
+  double warmShare = 100.0 * warm.loadSeconds / cold.loadSeconds;
+  bool coldMet = speedup >= 1.5;
+  bool warmMet = warmShare <= 10.0;
+
+  std::ostringstream out;
+  out << "folder " << folder.dir << ": " << count << " files (" << folder.mp3
+      << " .mp3: " << folder.vbr << " VBR, " << folder.noXing << " without a Xing/Info header, "
+      << folder.covers << " with a cover; " << folder.m4a << " .m4a), " << megabytes(folder.bytes)
+      << (folder.reused ? ", reused" : ", generated now") << "\n";
+  out << "  " << std::string(34, ' ') << "      time    files/s\n";
+  out << row("baseline TagLib loop (first)", firstBaseline.seconds,
+             perSecond(count, firstBaseline.seconds),
+             std::to_string(firstBaseline.tagged) + " titled")
+      << "\n";
+  out << row("cold scan, list ready", cold.loadSeconds, perSecond(count, cold.loadSeconds),
+             fixed(speedup, 2) +
+                 "x the faster baseline (target >= 1.5x): " + (coldMet ? "met" : "NOT met"))
+      << "\n";
+  out << row("cold duration pass + cache write", coldPass, "-",
+             std::to_string(folder.noXing) + " frame walks, cache " + megabytes(cacheBytes))
+      << "\n";
+  out << row("warm load, list ready", warm.loadSeconds, perSecond(count, warm.loadSeconds),
+             fixed(warmShare, 1) + " % of cold (target <= 10 %): " + (warmMet ? "met" : "NOT met"))
+      << "\n";
+  out << row("warm duration pass + cache write", warmPass, "-", "") << "\n";
+  out << row("baseline TagLib loop (last)", lastBaseline.seconds,
+             perSecond(count, lastBaseline.seconds),
+             std::to_string(lastBaseline.tagged) + " titled")
+      << "\n";
+  out << "  listing the folder alone: " << fixed(listSeconds * 1000, 1)
+      << " ms (inside the cold and warm times, not in the baseline)\n";
+  if (options.runs > 1) {
+    out << "  cold runs (list ready):";
+    for (const auto& r : colds) out << " " << fixed(r.loadSeconds, 3);
+    out << " s\n  warm runs (list ready):";
+    for (const auto& r : warms) out << " " << fixed(r.loadSeconds, 3);
+    out << " s\n";
+  }
+  auto problems = checkItems(cold.items, count);
+  int differences = countDifferences(cold.items, warm.items);
+  if (problems.empty() && differences == 0) {
+    out << "  check: every track has the generated tags and a 3 s duration; warm == cold\n";
+  } else {
+    for (const auto& p : problems) out << "  CHECK FAILED: " << p << "\n";
+    if (differences > 0)
+      out << "  CHECK FAILED: " << differences << " tracks differ between cold and warm\n";
+  }
+  return out.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    Options options = parseOptions(argc, argv);
+    tw::bench::FolderGenerator generator(options.workDir);
+    unsigned processors = std::thread::hardware_concurrency();
+
+    std::vector<std::string> reports;
+    for (int count : options.sizes) reports.push_back(measureFolder(options, generator, count));
+
+    std::string covers;
+    for (auto size : generator.coverSizes())
+      covers += (covers.empty() ? "" : ", ") + std::to_string(size / 1024) + " KB";
+    std::cout << "Folder scan benchmark\n"
+              << "processors: " << processors << ", scan workers (MusicFolderLoader::workerCount): "
+              << tw::MusicFolderLoader::workerCount(processors) << ", runs: " << options.runs
+              << (options.runs > 1 ? " (median shown)" : "") << "\n"
+              << "page cache: warm for every phase (each folder read once, untimed, first)\n"
+              << "tracks: 3 s, 44.1 kHz stereo; covers (JPEG): " << covers << "\n"
+              << "targets: cold scan >= 1.5x the baseline's files/s; warm load <= 10 % of cold\n";
+    for (const auto& report : reports) std::cout << "\n" << report;
+    std::cout.flush();
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << "bench_scan: " << e.what() << std::endl;
+    return 1;
+  }
+}
