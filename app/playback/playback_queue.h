@@ -44,6 +44,8 @@ class PlaybackQueue {
   void setRepeatState(RepeatState state) { repeat_ = state; }
   // Grows whenever the items change as a whole; lists redraw when it moves.
   int changeCounter() const { return changeCounter_; }
+  // For callers that change the items in several steps and count them once.
+  void markChanged() { ++changeCounter_; }
   // Called with the new index every time it is set, -1 when invalidated.
   void setOnIndexChange(std::function<void(int)> callback) { onIndexChange_ = std::move(callback); }
 

@@ -1,0 +1,12 @@
+#include "playback/playback_state.h"
+
+namespace tw {
+
+PlaybackState::PlaybackState(std::unique_ptr<AudioPlayer> engine, MediaSessionHandler* handler,
+                             PlayDownloads* downloads)
+    : playback_(
+          std::move(engine), [this] { notifyListeners(); }, downloads) {
+  if (handler) handler->initAsync(playback_).detach();
+}
+
+}  // namespace tw
