@@ -1,8 +1,8 @@
 // Music-folder scanning against a plain sequential TagLib loop, on generated
 // folders. Whole-phase wall-clock times, one process, warm page cache:
-//   bench_scan [WORK_DIR] [--sizes=2000,10000] [--runs=N]
+//   bench_scan [WORK_DIR] [--sizes=2000,10000] [--runs=N] [--only=PHASE]
 // The folders are generated into WORK_DIR (default /tmp/tw-bench-scan) and
-// reused when they are complete.
+// reused when they are complete. --only runs one phase alone, for perf.
 
 #include <fcntl.h>
 #include <glib.h>
@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -26,6 +27,7 @@
 
 #include "core/async/main_loop.h"
 #include "generated_folder.h"
+#include "library/cache/track_info_cache.h"
 #include "library/fs/files.h"
 #include "library/scan/music_folder_loader.h"
 
@@ -47,11 +49,16 @@ double secondsSince(Clock::time_point start) {
 class QuietStdout {
  public:
   QuietStdout() {
+    std::cout.flush();
     std::fflush(stdout);
-    saved_ = ::dup(STDOUT_FILENO);
     int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (saved_ < 0 || null < 0) throw std::runtime_error("cannot redirect standard output");
-    ::dup2(null, STDOUT_FILENO);
+    if (null < 0) throw std::runtime_error("cannot open /dev/null");
+    saved_ = ::dup(STDOUT_FILENO);
+    if (saved_ < 0 || ::dup2(null, STDOUT_FILENO) < 0) {
+      ::close(null);
+      if (saved_ >= 0) ::close(saved_);
+      throw std::runtime_error("cannot redirect standard output");
+    }
     ::close(null);
   }
   ~QuietStdout() {
@@ -81,6 +88,8 @@ struct Options {
   std::string workDir = "/tmp/tw-bench-scan";
   std::vector<int> sizes = {2000, 10000};
   int runs = 1;
+  // For profiling: only this phase ("baseline", "cold" or "warm"), `runs` times.
+  std::string only;
 };
 
 int parsePositive(std::string_view text, const std::string& what) {
@@ -102,7 +111,9 @@ Options parseOptions(int argc, char** argv) {
                    "  WORK_DIR  where the generated folders live (default /tmp/tw-bench-scan);\n"
                    "            complete folders are reused by later runs\n"
                    "  --sizes   track counts of the folders to measure\n"
-                   "  --runs    runs of the cold scan and the warm load; the median is shown\n";
+                   "  --runs    runs of the cold scan and the warm load; the median is shown\n"
+                   "  --only    baseline, cold or warm: only that phase, --runs times, for a\n"
+                   "            profiler (a warm run needs one untimed cold scan first)\n";
       std::exit(0);
     }
     if (arg.rfind("--sizes=", 0) == 0) {
@@ -114,6 +125,10 @@ Options parseOptions(int argc, char** argv) {
       if (o.sizes.empty()) throw std::invalid_argument("--sizes needs at least one count");
     } else if (arg.rfind("--runs=", 0) == 0) {
       o.runs = parsePositive(arg.substr(7), "--runs");
+    } else if (arg.rfind("--only=", 0) == 0) {
+      o.only = std::string(arg.substr(7));
+      if (o.only != "baseline" && o.only != "cold" && o.only != "warm")
+        throw std::invalid_argument("--only takes baseline, cold or warm");
     } else if (arg.rfind("--", 0) == 0) {
       throw std::invalid_argument("unknown option " + std::string(arg) + " (see --help)");
     } else if (!dirGiven) {
@@ -145,27 +160,26 @@ struct BaselineResult {
   double seconds = 0;
   int tagged = 0;  // files with a title
   long long lengthMs = 0;
+  std::size_t textBytes = 0;
 };
 
 BaselineResult runBaseline(const std::vector<std::string>& files) {
   BaselineResult r;
-  std::size_t textBytes = 0;
   auto start = Clock::now();
   for (const auto& path : files) {
     TagLib::FileRef f(path.c_str(), true, TagLib::AudioProperties::Average);
     if (f.isNull()) continue;
     if (const TagLib::Tag* tag = f.tag()) {
       std::string title = tag->title().to8Bit(true);
-      textBytes += title.size() + tag->artist().to8Bit(true).size() +
-                   tag->album().to8Bit(true).size() + tag->genre().to8Bit(true).size() +
-                   tag->track();
+      r.textBytes += title.size() + tag->artist().to8Bit(true).size() +
+                     tag->album().to8Bit(true).size() + tag->genre().to8Bit(true).size() +
+                     tag->track();
       if (!title.empty()) ++r.tagged;
     }
     if (const TagLib::AudioProperties* props = f.audioProperties())
       r.lengthMs += props->lengthInMilliseconds();
   }
   r.seconds = secondsSince(start);
-  if (textBytes == 0) r.tagged = 0;  // keeps the reads from being optimised away
   return r;
 }
 
@@ -278,6 +292,84 @@ std::string row(const std::string& phase, double seconds, const std::string& rat
   return text;
 }
 
+// The steps of a warm load that touch the cache, each alone: reading and
+// parsing the file, turning the folder's entries into tracks, and the
+// rewrite at the end of the duration pass.
+struct CacheSteps {
+  double read = 0;
+  double entries = 0;
+  double rewrite = 0;
+};
+
+CacheSteps timeCacheSteps(const std::string& dir, const std::vector<std::string>& files,
+                          const std::string& cachePath) {
+  CacheSteps r;
+  tw::TrackInfoCache cache(cachePath);
+  auto start = Clock::now();
+  auto info = cache.getCachedInfo();
+  r.read = secondsSince(start);
+  auto folder = info.find(dir);
+  if (folder == info.end()) throw std::runtime_error("the cache has no entry for " + dir);
+  start = Clock::now();
+  auto items = tw::getMusicItemsWithCache(files, *folder);
+  r.entries = secondsSince(start);
+  tw::sortMusicItems(items);  // the loader writes its sorted list
+  start = Clock::now();
+  if (!cache.writeCachedInfoToFile(items, dir))
+    throw std::runtime_error("cannot rewrite " + cachePath);
+  r.rewrite = secondsSince(start);
+  return r;
+}
+
+std::string loadAverage() {
+  std::ifstream in("/proc/loadavg");
+  std::string one, five;
+  if (!(in >> one >> five)) return "unknown";
+  return one + " (1 min), " + five + " (5 min)";
+}
+
+std::string newCachePath(const fs::path& cacheRoot) {
+  std::string pattern = (cacheRoot / "cold-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
+  return (fs::path(pattern) / "cached_file_info.json").string();
+}
+
+void removeCaches(const fs::path& cacheRoot) {
+  for (const auto& entry : fs::directory_iterator(cacheRoot))
+    if (entry.path().filename().string().rfind("cold-", 0) == 0) fs::remove_all(entry.path());
+}
+
+// One phase alone, for a profiler.
+std::string profilePhase(const Options& options, const FolderSummary& folder,
+                         const std::vector<std::string>& files, const fs::path& cacheRoot) {
+  std::vector<double> seconds;
+  {
+    QuietStdout quiet;
+    std::string warmCache;
+    if (options.only == "warm") {
+      warmCache = newCachePath(cacheRoot);
+      runLoader(folder.dir, warmCache);
+    }
+    for (int run = 0; run < options.runs; ++run) {
+      if (options.only == "baseline")
+        seconds.push_back(runBaseline(files).seconds);
+      else if (options.only == "cold")
+        seconds.push_back(runLoader(folder.dir, newCachePath(cacheRoot)).loadSeconds);
+      else
+        seconds.push_back(runLoader(folder.dir, warmCache).loadSeconds);
+    }
+  }
+  removeCaches(cacheRoot);
+  std::string out = "folder " + folder.dir + ", " + options.only + " only:";
+  for (double s : seconds) out += " " + fixed(s, 3);
+  return out + " s\n";
+}
+
+std::string baselineNote(const BaselineResult& r) {
+  return std::to_string(r.tagged) + " with a title, " + fixed(r.lengthMs / 1000.0, 0) +
+         " s of audio";
+}
+
 std::string perSecond(int files, double seconds) {
   return seconds > 0 ? fixed(files / seconds, 0) : "-";
 }
@@ -305,9 +397,11 @@ std::string measureFolder(const Options& options, tw::bench::FolderGenerator& ge
 
   fs::path cacheRoot = fs::path(options.workDir) / "caches";
   fs::create_directories(cacheRoot);
+  if (!options.only.empty()) return profilePhase(options, folder, files, cacheRoot);
 
   BaselineResult firstBaseline, lastBaseline;
   std::vector<ScanResult> colds, warms;
+  std::vector<CacheSteps> steps;
   std::string cachePath;
   std::uintmax_t cacheBytes = 0;
   {
@@ -316,17 +410,16 @@ std::string measureFolder(const Options& options, tw::bench::FolderGenerator& ge
     firstBaseline = runBaseline(files);
     for (int run = 0; run < options.runs; ++run) {
       // A new file each time: no cache at all for the cold scan.
-      std::string pattern = (cacheRoot / "cold-XXXXXX").string();
-      if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
-      cachePath = (fs::path(pattern) / "cached_file_info.json").string();
+      cachePath = newCachePath(cacheRoot);
       colds.push_back(runLoader(folder.dir, cachePath));
     }
     cacheBytes = fs::exists(cachePath) ? fs::file_size(cachePath) : 0;
     for (int run = 0; run < options.runs; ++run) warms.push_back(runLoader(folder.dir, cachePath));
+    for (int run = 0; run < options.runs; ++run)
+      steps.push_back(timeCacheSteps(folder.dir, files, cachePath));
     lastBaseline = runBaseline(files);
   }
-  for (const auto& entry : fs::directory_iterator(cacheRoot))
-    if (entry.path().filename().string().rfind("cold-", 0) == 0) fs::remove_all(entry.path());
+  removeCaches(cacheRoot);
 
   auto byLoad = [](const ScanResult& r) { return r.loadSeconds; };
   const ScanResult cold = median(colds, byLoad);
@@ -350,8 +443,7 @@ std::string measureFolder(const Options& options, tw::bench::FolderGenerator& ge
       << (folder.reused ? ", reused" : ", generated now") << "\n";
   out << "  " << std::string(34, ' ') << "      time    files/s\n";
   out << row("baseline TagLib loop (first)", firstBaseline.seconds,
-             perSecond(count, firstBaseline.seconds),
-             std::to_string(firstBaseline.tagged) + " titled")
+             perSecond(count, firstBaseline.seconds), baselineNote(firstBaseline))
       << "\n";
   out << row("cold scan, list ready", cold.loadSeconds, perSecond(count, cold.loadSeconds),
              fixed(speedup, 2) +
@@ -365,9 +457,17 @@ std::string measureFolder(const Options& options, tw::bench::FolderGenerator& ge
       << "\n";
   out << row("warm duration pass + cache write", warmPass, "-", "") << "\n";
   out << row("baseline TagLib loop (last)", lastBaseline.seconds,
-             perSecond(count, lastBaseline.seconds),
-             std::to_string(lastBaseline.tagged) + " titled")
+             perSecond(count, lastBaseline.seconds), baselineNote(lastBaseline))
       << "\n";
+  auto step = [&](auto field) {
+    return fixed(1000 * median(steps, [&](const CacheSteps& c) { return c.*field; }).*field, 1) +
+           " ms";
+  };
+  out << "  warm load steps, each alone: reading and parsing the cache " << step(&CacheSteps::read)
+      << ", tracks from its entries " << step(&CacheSteps::entries) << ", rewriting the cache "
+      << step(&CacheSteps::rewrite)
+      << "\n  (the warm duration pass has nothing to wait for, so its rewrite runs before the "
+         "list is ready)\n";
   out << "  listing the folder alone: " << fixed(listSeconds * 1000, 1)
       << " ms (inside the cold and warm times, not in the baseline)\n";
   if (options.runs > 1) {
@@ -396,6 +496,7 @@ int main(int argc, char** argv) {
     Options options = parseOptions(argc, argv);
     tw::bench::FolderGenerator generator(options.workDir);
     unsigned processors = std::thread::hardware_concurrency();
+    std::string startLoad = loadAverage();
 
     std::vector<std::string> reports;
     for (int count : options.sizes) reports.push_back(measureFolder(options, generator, count));
@@ -403,10 +504,15 @@ int main(int argc, char** argv) {
     std::string covers;
     for (auto size : generator.coverSizes())
       covers += (covers.empty() ? "" : ", ") + std::to_string(size / 1024) + " KB";
+    if (!options.only.empty()) {
+      for (const auto& report : reports) std::cout << report;
+      return 0;
+    }
     std::cout << "Folder scan benchmark\n"
               << "processors: " << processors << ", scan workers (MusicFolderLoader::workerCount): "
               << tw::MusicFolderLoader::workerCount(processors) << ", runs: " << options.runs
               << (options.runs > 1 ? " (median shown)" : "") << "\n"
+              << "load average before the run: " << startLoad << "\n"
               << "page cache: warm for every phase (each folder read once, untimed, first)\n"
               << "tracks: 3 s, 44.1 kHz stereo; covers (JPEG): " << covers << "\n"
               << "targets: cold scan >= 1.5x the baseline's files/s; warm load <= 10 % of cold\n";
