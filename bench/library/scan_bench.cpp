@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -87,7 +88,7 @@ void drainMainLoop() {
 struct Options {
   std::string workDir = "/tmp/tw-bench-scan";
   std::vector<int> sizes = {2000, 10000};
-  int runs = 1;
+  int runs = 3;
   // For profiling: only this phase ("baseline", "cold" or "warm"), `runs` times.
   std::string only;
 };
@@ -107,11 +108,11 @@ Options parseOptions(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     if (arg == "-h" || arg == "--help") {
-      std::cout << "usage: bench_scan [WORK_DIR] [--sizes=2000,10000] [--runs=N]\n"
+      std::cout << "usage: bench_scan [WORK_DIR] [--sizes=2000,10000] [--runs=N] [--only=PHASE]\n"
                    "  WORK_DIR  where the generated folders live (default /tmp/tw-bench-scan);\n"
                    "            complete folders are reused by later runs\n"
                    "  --sizes   track counts of the folders to measure\n"
-                   "  --runs    runs of the cold scan and the warm load; the median is shown\n"
+                   "  --runs    rounds of cold scan + warm load (default 3); the best is shown\n"
                    "  --only    baseline, cold or warm: only that phase, --runs times, for a\n"
                    "            profiler (a warm run needs one untimed cold scan first)\n";
       std::exit(0);
@@ -184,12 +185,32 @@ BaselineResult runBaseline(const std::vector<std::string>& files) {
 }
 
 struct ScanResult {
-  double loadSeconds = 0;  // until the list is ready
-  double passSeconds = 0;  // from then until the duration pass has written the cache
+  double loadSeconds = 0;         // until the list is ready
+  double passSeconds = 0;         // from then until the duration pass has written the cache
+  bool passDoneWithLoad = false;  // the pass never waited: it wrote the cache inside the load
   tw::MusicItems items;
 };
 
-ScanResult runLoader(const std::string& dir, const std::string& cachePath) {
+// Runs the main context until `done()` holds, blocking in poll while nothing
+// is ready, the way the UI's loop waits (iterateMainLoopUntil sleeps 1 ms
+// instead, which a chain of short background steps pays for every step).
+void blockInMainLoopUntil(const std::function<bool()>& done) {
+  auto deadline = Clock::now() + kPhaseLimit;
+  // Wakes the loop now and then, should nothing else do so.
+  guint tick = g_timeout_add(
+      100, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
+  while (!done()) {
+    if (Clock::now() >= deadline) {
+      g_source_remove(tick);
+      throw std::runtime_error("the duration pass did not finish in time");
+    }
+    g_main_context_iteration(nullptr, TRUE);
+  }
+  g_source_remove(tick);
+}
+
+ScanResult runLoader(const std::string& dir, const std::string& cachePath,
+                     bool blockingPass = false) {
   ScanResult r;
   tw::MusicFolderLoader loader(cachePath);
   auto start = Clock::now();
@@ -198,7 +219,11 @@ ScanResult runLoader(const std::string& dir, const std::string& cachePath) {
   r.loadSeconds = secondsSince(start);
   auto passStart = Clock::now();
   int generation = loader.loadGeneration();
-  if (!tw::iterateMainLoopUntil([&] { return loader.isDurationPassDone(generation); }, kPhaseLimit))
+  r.passDoneWithLoad = loader.isDurationPassDone(generation);
+  auto passDone = [&] { return loader.isDurationPassDone(generation); };
+  if (blockingPass)
+    blockInMainLoopUntil(passDone);
+  else if (!tw::iterateMainLoopUntil(passDone, kPhaseLimit))
     throw std::runtime_error("the duration pass did not finish in time");
   r.passSeconds = secondsSince(passStart);
   r.items = loader.items();
@@ -206,10 +231,13 @@ ScanResult runLoader(const std::string& dir, const std::string& cachePath) {
   return r;
 }
 
+// The fastest run: on a shared machine the others are slowed by whatever
+// else runs, never sped up.
 template <class T, class Key>
-T median(std::vector<T> values, Key key) {
-  std::sort(values.begin(), values.end(), [&](const T& a, const T& b) { return key(a) < key(b); });
-  return values[values.size() / 2];
+double best(const std::vector<T>& values, Key key) {
+  double fastest = key(values.front());
+  for (const auto& v : values) fastest = std::min(fastest, key(v));
+  return fastest;
 }
 
 // Compares the tracks with what was generated; returns the problems found.
@@ -224,9 +252,8 @@ std::vector<std::string> checkItems(const tw::MusicItems& items, int count) {
   for (const auto& item : items) {
     std::string name = tw::lastSegment(item->filepath().value_or(""));
     int index = 0;
-    auto [end, ec] =
-        std::from_chars(name.data(), name.data() + std::min<size_t>(5, name.size()), index);
-    if (ec != std::errc() || index < 1 || index > count) {
+    auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), index);
+    if (ec != std::errc() || *end != ' ' || index < 1 || index > count) {
       problem("unexpected file " + name);
       ++wrong;
       continue;
@@ -286,10 +313,10 @@ std::string megabytes(std::uintmax_t bytes) {
 
 std::string row(const std::string& phase, double seconds, const std::string& rate,
                 const std::string& note) {
-  char text[256];
-  std::snprintf(text, sizeof text, "  %-34s %9s s  %9s  %s", phase.c_str(),
-                fixed(seconds, 3).c_str(), rate.c_str(), note.c_str());
-  return text;
+  char text[128];
+  std::snprintf(text, sizeof text, "  %-34s %9s s  %9s  ", phase.c_str(), fixed(seconds, 3).c_str(),
+                rate.c_str());
+  return text + note;
 }
 
 // The steps of a warm load that touch the cache, each alone: reading and
@@ -402,37 +429,42 @@ std::string measureFolder(const Options& options, tw::bench::FolderGenerator& ge
   BaselineResult firstBaseline, lastBaseline;
   std::vector<ScanResult> colds, warms;
   std::vector<CacheSteps> steps;
-  std::string cachePath;
+  std::vector<ScanResult> blockingPasses;
   std::uintmax_t cacheBytes = 0;
   {
-    note("  timing: baseline, cold scan, warm load, baseline");
+    note("  timing: baseline, " + std::to_string(options.runs) +
+         " rounds of cold scan + warm load, cold scans with a blocking loop, baseline");
     QuietStdout quiet;
     firstBaseline = runBaseline(files);
     for (int run = 0; run < options.runs; ++run) {
-      // A new file each time: no cache at all for the cold scan.
-      cachePath = newCachePath(cacheRoot);
+      // A new file each round: no cache at all for the cold scan, and the
+      // one it wrote for the warm load.
+      std::string cachePath = newCachePath(cacheRoot);
       colds.push_back(runLoader(folder.dir, cachePath));
-    }
-    cacheBytes = fs::exists(cachePath) ? fs::file_size(cachePath) : 0;
-    for (int run = 0; run < options.runs; ++run) warms.push_back(runLoader(folder.dir, cachePath));
-    for (int run = 0; run < options.runs; ++run)
+      cacheBytes = fs::exists(cachePath) ? fs::file_size(cachePath) : 0;
+      warms.push_back(runLoader(folder.dir, cachePath));
       steps.push_back(timeCacheSteps(folder.dir, files, cachePath));
+    }
+    for (int run = 0; run < options.runs; ++run)
+      blockingPasses.push_back(runLoader(folder.dir, newCachePath(cacheRoot), true));
     lastBaseline = runBaseline(files);
   }
   removeCaches(cacheRoot);
 
   auto byLoad = [](const ScanResult& r) { return r.loadSeconds; };
-  const ScanResult cold = median(colds, byLoad);
-  const ScanResult warm = median(warms, byLoad);
-  double coldPass = median(colds, [](const ScanResult& r) { return r.passSeconds; }).passSeconds;
-  double warmPass = median(warms, [](const ScanResult& r) { return r.passSeconds; }).passSeconds;
+  auto byPass = [](const ScanResult& r) { return r.passSeconds; };
+  double coldLoad = best(colds, byLoad);
+  double warmLoad = best(warms, byLoad);
+  double coldPass = best(colds, byPass);
+  double warmPass = best(warms, byPass);
+  double blockingPass = best(blockingPasses, byPass);
 
   // The faster baseline run is the one to beat.
   double baseSeconds = std::min(firstBaseline.seconds, lastBaseline.seconds);
   double baseRate = count / baseSeconds;
-  double coldRate = count / cold.loadSeconds;
+  double coldRate = count / coldLoad;
   double speedup = coldRate / baseRate;
-  double warmShare = 100.0 * warm.loadSeconds / cold.loadSeconds;
+  double warmShare = 100.0 * warmLoad / coldLoad;
   bool coldMet = speedup >= 1.5;
   bool warmMet = warmShare <= 10.0;
 
@@ -445,14 +477,17 @@ std::string measureFolder(const Options& options, tw::bench::FolderGenerator& ge
   out << row("baseline TagLib loop (first)", firstBaseline.seconds,
              perSecond(count, firstBaseline.seconds), baselineNote(firstBaseline))
       << "\n";
-  out << row("cold scan, list ready", cold.loadSeconds, perSecond(count, cold.loadSeconds),
+  out << row("cold scan, list ready", coldLoad, perSecond(count, coldLoad),
              fixed(speedup, 2) +
                  "x the faster baseline (target >= 1.5x): " + (coldMet ? "met" : "NOT met"))
       << "\n";
   out << row("cold duration pass + cache write", coldPass, "-",
              std::to_string(folder.noXing) + " frame walks, cache " + megabytes(cacheBytes))
       << "\n";
-  out << row("warm load, list ready", warm.loadSeconds, perSecond(count, warm.loadSeconds),
+  out << row("  same, loop blocking in poll", blockingPass, "-",
+             "as the UI's loop waits; iterateMainLoopUntil sleeps 1 ms when idle")
+      << "\n";
+  out << row("warm load, list ready", warmLoad, perSecond(count, warmLoad),
              fixed(warmShare, 1) + " % of cold (target <= 10 %): " + (warmMet ? "met" : "NOT met"))
       << "\n";
   out << row("warm duration pass + cache write", warmPass, "-", "") << "\n";
@@ -460,14 +495,14 @@ std::string measureFolder(const Options& options, tw::bench::FolderGenerator& ge
              perSecond(count, lastBaseline.seconds), baselineNote(lastBaseline))
       << "\n";
   auto step = [&](auto field) {
-    return fixed(1000 * median(steps, [&](const CacheSteps& c) { return c.*field; }).*field, 1) +
-           " ms";
+    return fixed(1000 * best(steps, [&](const CacheSteps& c) { return c.*field; }), 1) + " ms";
   };
   out << "  warm load steps, each alone: reading and parsing the cache " << step(&CacheSteps::read)
       << ", tracks from its entries " << step(&CacheSteps::entries) << ", rewriting the cache "
-      << step(&CacheSteps::rewrite)
-      << "\n  (the warm duration pass has nothing to wait for, so its rewrite runs before the "
-         "list is ready)\n";
+      << step(&CacheSteps::rewrite) << "\n";
+  if (std::all_of(warms.begin(), warms.end(), [](auto& r) { return r.passDoneWithLoad; }))
+    out << "  (the warm duration pass had nothing to wait for: its cache rewrite ran inside the "
+           "load, before the list was ready)\n";
   out << "  listing the folder alone: " << fixed(listSeconds * 1000, 1)
       << " ms (inside the cold and warm times, not in the baseline)\n";
   if (options.runs > 1) {
@@ -477,14 +512,19 @@ std::string measureFolder(const Options& options, tw::bench::FolderGenerator& ge
     for (const auto& r : warms) out << " " << fixed(r.loadSeconds, 3);
     out << " s\n";
   }
-  auto problems = checkItems(cold.items, count);
-  int differences = countDifferences(cold.items, warm.items);
+  auto problems = checkItems(colds.front().items, count);
+  // Every round must give the same list, cold or warm.
+  int differences = 0;
+  for (std::size_t i = 0; i < colds.size(); ++i)
+    differences += countDifferences(colds.front().items, colds[i].items) +
+                   countDifferences(colds.front().items, warms[i].items);
   if (problems.empty() && differences == 0) {
-    out << "  check: every track has the generated tags and a 3 s duration; warm == cold\n";
+    out << "  check: every track has the generated tags and a 3 s duration; every run gave the "
+           "same list\n";
   } else {
     for (const auto& p : problems) out << "  CHECK FAILED: " << p << "\n";
     if (differences > 0)
-      out << "  CHECK FAILED: " << differences << " tracks differ between cold and warm\n";
+      out << "  CHECK FAILED: " << differences << " tracks differ between runs\n";
   }
   return out.str();
 }
@@ -511,7 +551,7 @@ int main(int argc, char** argv) {
     std::cout << "Folder scan benchmark\n"
               << "processors: " << processors << ", scan workers (MusicFolderLoader::workerCount): "
               << tw::MusicFolderLoader::workerCount(processors) << ", runs: " << options.runs
-              << (options.runs > 1 ? " (median shown)" : "") << "\n"
+              << (options.runs > 1 ? " (the fastest of them shown)" : "") << "\n"
               << "load average before the run: " << startLoad << "\n"
               << "page cache: warm for every phase (each folder read once, untimed, first)\n"
               << "tracks: 3 s, 44.1 kHz stereo; covers (JPEG): " << covers << "\n"

@@ -62,10 +62,7 @@ class [[nodiscard]] Task {
     Task get_return_object() {
       return Task(std::coroutine_handle<promise_type>::from_promise(*this));
     }
-    template <class U>
-    void return_value(U&& v) {
-      value.emplace(std::forward<U>(v));
-    }
+    void return_value(T v) { value.emplace(std::move(v)); }
   };
   using Handle = std::coroutine_handle<promise_type>;
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <coroutine>
 #include <cstdlib>
 #include <mutex>
 #include <stdexcept>
@@ -40,6 +41,14 @@ constexpr guint kPlayFlagAudio = 0x2;
 constexpr guint kPlayFlagSoftVolume = 0x10;
 
 const char* const kSinkVariable = "MARROWDECK_AUDIO_SINK";
+
+// Suspends for good. Once the player is disposed of, its owner is going away:
+// resuming a task that waited on it would run into a destroyed owner.
+struct NeverResume {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<>) const noexcept {}
+  void await_resume() const noexcept {}
+};
 
 std::exception_ptr errorOf(const std::string& message) {
   return std::make_exception_ptr(std::runtime_error(message));
@@ -243,6 +252,7 @@ struct GstAudioPlayer::Core : std::enable_shared_from_this<GstAudioPlayer::Core>
     inputName = std::move(name);
     loadedDuration.reset();
     exactDuration.reset();
+    applyGains(/*betweenInputs=*/true);
     g_object_set(playbin, "uri", uri.c_str(), nullptr);
 
     Completer<bool> prerolled;
@@ -273,7 +283,6 @@ struct GstAudioPlayer::Core : std::enable_shared_from_this<GstAudioPlayer::Core>
 
   // After awaiting a load: whether this player still holds that input.
   void checkStillCurrent(int loadGeneration) const {
-    ensureUsable();
     if (generation != loadGeneration)
       throw std::runtime_error("Another input replaced this one before it was ready");
   }
@@ -412,10 +421,12 @@ struct GstAudioPlayer::Core : std::enable_shared_from_this<GstAudioPlayer::Core>
     return object;
   }
 
-  // Off means flat, but never all 0: see kKeepActiveGain.
-  void applyGains() {
+  // Off means flat. While sound flows, never all 0 (see kKeepActiveGain);
+  // between inputs, when nothing flows and nothing can click, a flat
+  // equalizer goes to passthrough so that it costs nothing while off.
+  void applyGains(bool betweenInputs = false) {
     std::vector<double> gains = equalizerEnabled ? userGains : std::vector<double>(kBandCount, 0);
-    if (std::all_of(gains.begin(), gains.end(), [](double g) { return g == 0; }))
+    if (!betweenInputs && std::all_of(gains.begin(), gains.end(), [](double g) { return g == 0; }))
       gains[kKeepActiveBand] = kKeepActiveGain;
     for (int i = 0; i < kBandCount; ++i) {
       GObject* object = band(i);
@@ -434,36 +445,36 @@ struct GstAudioPlayer::Core : std::enable_shared_from_this<GstAudioPlayer::Core>
 
   // ---- teardown -------------------------------------------------------------
 
+  // Waiting tasks are dropped, not settled: see NeverResume.
   void dispose() {
     if (disposed) return;
     disposed = true;
     listener = nullptr;
     removeSource(loadTimeout);
-    auto gone = std::make_exception_ptr(std::logic_error("The audio player was disposed of"));
-    if (load) {
-      auto pending = *load;
-      load.reset();
-      pending.fail(gone);
-    }
+    removeSource(seekTimeout);
+    removeSource(playTimeout);
+    load.reset();
+    seek.reset();
+    playing.reset();
+    seekPending = false;
     if (busWatch) {
       g_source_destroy(busWatch);
       g_source_unref(busWatch);
       busWatch = nullptr;
     }
+    dropAppSrc();
     if (playbin) {
       if (sourceSetupHandler) g_signal_handler_disconnect(playbin, sourceSetupHandler);
-      toNull(gone);
+      gst_element_set_state(playbin, GST_STATE_NULL);
       gst_object_unref(playbin);
       playbin = nullptr;
-    } else {
-      settleWaiters(gone);
     }
-    dropAppSrc();
     if (equalizer) gst_object_unref(equalizer);
     equalizer = nullptr;
     if (bus) gst_object_unref(bus);
     bus = nullptr;
     input = Input::none;
+    target = GST_STATE_NULL;
   }
 };
 
@@ -502,11 +513,13 @@ Task<std::optional<AudioPlayer::Millis>> GstAudioPlayer::setFilePathAsync(std::s
   const int generation = core->generation;
   auto waiting = prerolled.wait();
   co_await waiting;
+  if (core->disposed) co_await NeverResume{};
   core->checkStillCurrent(generation);
   auto duration = core->engineDuration();
   if (gst::isMp3Path(path)) {
     auto walking = runInBackground([path] { return gst::exactMp3Duration(path); });
     auto exact = co_await walking;
+    if (core->disposed) co_await NeverResume{};
     if (exact) {
       duration = Millis((exact->count() + 500) / 1000);
       if (core->generation == generation) core->exactDuration = duration;
@@ -529,6 +542,7 @@ Task<std::optional<AudioPlayer::Millis>> GstAudioPlayer::setUrlAsync(std::string
   const int generation = core->generation;
   auto waiting = prerolled.wait();
   co_await waiting;
+  if (core->disposed) co_await NeverResume{};
   core->checkStillCurrent(generation);
   auto duration = core->engineDuration();
   core->loadedDuration = duration;
@@ -544,6 +558,7 @@ Task<std::optional<AudioPlayer::Millis>> GstAudioPlayer::setByteStreamAsync() {
   const int generation = core->generation;
   auto waiting = prerolled.wait();
   co_await waiting;
+  if (core->disposed) co_await NeverResume{};
   core->checkStillCurrent(generation);
   auto duration = core->engineDuration();
   core->loadedDuration = duration;
@@ -590,8 +605,10 @@ Task<void> GstAudioPlayer::resumeAsync() {
   switch (gst_element_set_state(core->playbin, GST_STATE_PLAYING)) {
     case GST_STATE_CHANGE_FAILURE: {
       std::string text = core->takeBusError();
+      const bool loading = core->load.has_value();
       core->failLoad(text);
       core->toNull(errorOf("Could not play " + core->inputName + ": " + text));
+      if (loading) core->input = Core::Input::none;
       break;
     }
     case GST_STATE_CHANGE_SUCCESS:
@@ -604,6 +621,7 @@ Task<void> GstAudioPlayer::resumeAsync() {
   }
   auto waiting = started.wait();
   co_await waiting;
+  if (core->disposed) co_await NeverResume{};
 }
 
 Task<void> GstAudioPlayer::pauseAsync() {
@@ -651,6 +669,7 @@ Task<void> GstAudioPlayer::seekAsync(Millis position) {
   core->seekTimeout = g_timeout_add(kSeekTimeoutMs, Core::onSeekTimeout, core.get());
   auto waiting = done.wait();
   co_await waiting;
+  if (core->disposed) co_await NeverResume{};
 }
 
 std::optional<AudioPlayer::Millis> GstAudioPlayer::duration() const {

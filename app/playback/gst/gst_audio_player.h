@@ -67,6 +67,8 @@ class GstAudioPlayer : public AudioPlayer {
 
   void setEventListener(std::function<void(const Event&)> listener) override;
   // Sets NULL and releases everything; later calls fail or do nothing.
+  // Tasks still waiting on the engine then never complete: whoever awaits
+  // them is going away too, and must not be resumed into.
   void dispose() override;
 
   // The playing position as the engine reports it now; nothing without a

@@ -220,6 +220,19 @@ TEST_F(GstAudioPlayerTest, InputsThatCannotBeOpenedFailTheSetWithTheReason) {
   EXPECT_TRUE(load(test::mp3Fixture("cbr-v24-cover.mp3")));
 }
 
+TEST_F(GstAudioPlayerTest, ResumingAFileThatWentAwayFailsWithTheReason) {
+  test::TempDir dir;
+  fs::copy_file(test::mp3Fixture("cbr-v24-cover.mp3"), dir / "gone.mp3");
+  ASSERT_TRUE(load(dir / "gone.mp3"));
+  auto stopping = player->stopAsync();
+  run(stopping);
+  fs::remove(dir / "gone.mp3");
+  auto resuming = player->resumeAsync();
+  std::string message = failureOf(resuming);
+  EXPECT_NE(lowered(message).find("not found"), std::string::npos) << message;
+  EXPECT_EQ(count(Kind::error), 0u);  // told to the caller, not to the listener
+}
+
 TEST_F(GstAudioPlayerTest, ANewInputReplacesOneStillBeingSet) {
   auto first = player->setFilePathAsync(test::mp3Fixture("cbr-v24-cover.mp3").string());
   auto second = player->setFilePathAsync(test::mp3Fixture("vbr-noxing.mp3").string());
@@ -336,11 +349,12 @@ TEST_F(GstAudioPlayerTest, VolumeReadsBackOnTheSliderScale) {
   }
 }
 
-TEST_F(GstAudioPlayerTest, DisposeFailsWhatWaitsAndCanBeRepeated) {
-  // A stream that never gets bytes waits until disposed of.
+TEST_F(GstAudioPlayerTest, DisposeDropsWhatWaitsAndCanBeRepeated) {
+  // A stream that never gets bytes waits until disposed of, and then for
+  // good: its owner is going away and must not be resumed into.
   auto setting = player->setByteStreamAsync();
   player->dispose();
-  EXPECT_NE(failureOf(setting), "");
+  EXPECT_FALSE(iterateMainLoopUntil([&] { return setting.isDone(); }, 100ms));
   player->dispose();
   auto again = player->setFilePathAsync(test::mp3Fixture("cbr-v24-cover.mp3").string());
   EXPECT_NE(failureOf(again), "");
