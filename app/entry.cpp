@@ -9,6 +9,7 @@
 #include "core/licenses.h"
 #include "core/log/logger.h"
 #include "core/net/http_overrides.h"
+#include "playback/media_session/audio_handler.h"
 #include "ui/app.h"
 
 namespace tw {
@@ -45,6 +46,13 @@ void appMain(Gtk::Window& window, const std::vector<std::string>& arguments) {
                          " must hold \"musicSourceDir\")");
     throw;
   }
+  // 4. Without a session bus the player still plays, just without media keys.
+  std::unique_ptr<MyAudioHandler> handler;
+  try {
+    handler = initAudioService();
+  } catch (const std::exception& e) {
+    gLogger.error(std::string("The media session could not start: ") + e.what());
+  }
   // 5.
   Logger::setLogFilePath(config.logFilepath());
   // 6.
@@ -62,7 +70,7 @@ void appMain(Gtk::Window& window, const std::vector<std::string>& arguments) {
     // 9.
     addLicense();
     // 10.
-    App::attach(window);
+    App::attach(window, std::move(handler));
   } catch (const std::exception& e) {
     gLogger.error("main catch: " + std::string(e.what()));
     reportStartupFailure(e.what());

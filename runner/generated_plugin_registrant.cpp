@@ -1,5 +1,6 @@
 #include "generated_plugin_registrant.h"
 
+#include "playback/gst/gst_init.h"
 #include "platform/screen_info.h"
 #include "platform/url_opener.h"
 #include "platform/window_manager.h"
@@ -7,6 +8,7 @@
 // The one place that fixes the order: the audio player, the JavaScript
 // engine, screen information, the URL opener, the window manager.
 void registerPlugins(Gtk::Window& window) {
+  tw::initAudioEngine();
   tw::platform::ScreenInfo::registerWith(window);
   tw::platform::UrlOpener::registerWith(window);
   tw::platform::WindowManager::registerWith(window);

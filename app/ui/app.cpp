@@ -5,21 +5,22 @@
 #include <gtkmm/window.h>
 
 #include "core/log/logger.h"
+#include "playback/media_session/audio_handler.h"
 #include "platform/window_manager.h"
 #include "ui/theme/css_colour.h"
 #include "ui/theme/default_palette.h"
 
 namespace tw {
 
-App& App::attach(Gtk::Window& window) {
+App& App::attach(Gtk::Window& window, std::unique_ptr<MyAudioHandler> handler) {
   if (window.get_child()) window.remove();
-  auto* app = Gtk::manage(new App());
+  auto* app = Gtk::manage(new App(std::move(handler)));
   window.add(*app);
   app->show_all();
   return *app;
 }
 
-App::App() {
+App::App(std::unique_ptr<MyAudioHandler> handler) : handler_(std::move(handler)) {
   set_name("tw-root");
   get_style_context()->add_class("tw-root");
   if (auto settings = Gtk::Settings::get_default())
@@ -31,6 +32,10 @@ App::App() {
                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
   set_can_focus(true);
   signal_map().connect([this] { onFirstFrame(); });
+}
+
+App::~App() {
+  if (handler_) handler_->dispose();
 }
 
 void App::onFirstFrame() {
@@ -46,6 +51,9 @@ void App::onWindowClose() {
   gLogger.view("Closing window");
   auto* wm = platform::WindowManager::instance();
   if (!wm || !wm->isPreventClose()) return;
+  // What holds the sound device and the bus name goes before the window.
+  if (handler_) handler_->dispose();
+  handler_.reset();
   wm->destroy();
 }
 

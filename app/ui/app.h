@@ -6,22 +6,31 @@
 #include <gtkmm/cssprovider.h>
 #include <gtkmm/eventbox.h>
 
+#include <memory>
+
 namespace Gtk {
 class Window;
 }
 
 namespace tw {
 
+class MyAudioHandler;
+
 class App : public Gtk::EventBox {
  public:
-  // Builds the root screen and makes it the window's only child.
-  static App& attach(Gtk::Window& window);
+  // Builds the root screen and makes it the window's only child; it keeps
+  // the media-session handler (may be null) for the life of the window.
+  static App& attach(Gtk::Window& window, std::unique_ptr<MyAudioHandler> handler);
+  ~App() override;
+
+  MyAudioHandler* handler() const { return handler_.get(); }
 
  private:
-  App();
+  explicit App(std::unique_ptr<MyAudioHandler> handler);
   void onFirstFrame();
   void onWindowClose();
 
+  std::unique_ptr<MyAudioHandler> handler_;
   Glib::RefPtr<Gtk::CssProvider> css_;
   bool firstFrameDone_ = false;
 };

@@ -59,7 +59,9 @@ tw_wait_window "$first"
 first_wid=$TW_LAST_WID
 tw_poll 2000 window_size_is "$first_wid" 1280x720 ||
   tw_fail "window is $(window_size "$first_wid"), expected 1280x720"
-tw_pass "a. first start shows one \"marrowdeck\" window of 1280x720"
+has_media_session() { playerctl -l 2>/dev/null | grep -q '^tunewright'; }
+tw_poll 3000 has_media_session || tw_fail "the media session (MPRIS name tunewright) is not on the bus"
+tw_pass "a. first start shows one \"marrowdeck\" window of 1280x720 and joins the media session"
 
 # ---- b. the first start writes the default settings
 tw_poll 2000 file_is "$CONFIG" "$DEFAULT_CONFIG" ||
