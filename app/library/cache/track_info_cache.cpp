@@ -1,8 +1,10 @@
 #include "library/cache/track_info_cache.h"
 
 #include <filesystem>
+#include <unordered_map>
 
 #include "core/files/file_io.h"
+#include "core/files/json_fast_parse.h"
 #include "core/log/logger.h"
 #include "library/fs/files.h"
 #include "library/model/item.h"
@@ -28,12 +30,12 @@ TrackInfoCache::Json TrackInfoCache::getCachedInfo() const {
     logger.error(std::string("Unexpected exception while reading cachedInfo file ") + e.what());
     return Json::object();
   }
-  Json info = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (info.is_discarded() || !info.is_object()) {
+  auto info = parseOrderedJsonFast(text);
+  if (!info || !info->is_object()) {
     logger.warn("The track information cache is damaged; starting from an empty one");
     return Json::object();
   }
-  return info;
+  return std::move(*info);
 }
 
 bool TrackInfoCache::saveCachedInfo(const Json& info) {
@@ -44,9 +46,20 @@ bool TrackInfoCache::writeCachedInfoToFile(const std::vector<std::shared_ptr<Mus
                                            const std::string& folder) {
   Json folderObject = Json::object();
   try {
+    // Appended, not looked up: a folder holds thousands of entries. A later
+    // track with the same file name replaces the earlier one.
+    auto& members = folderObject.get_ref<Json::object_t&>();
+    std::unordered_map<std::string, std::size_t> position;
     for (const auto& track : tracks) {
       Json entry = track->toFilepathKeyMap();
-      for (auto& [name, value] : entry.items()) folderObject[name] = std::move(value);
+      for (auto& [name, value] : entry.items()) {
+        if (auto seen = position.find(name); seen != position.end()) {
+          (members.begin() + static_cast<std::ptrdiff_t>(seen->second))->second = std::move(value);
+        } else {
+          position.emplace(name, members.size());
+          members.emplace_back(name, std::move(value));
+        }
+      }
     }
   } catch (const std::exception& e) {
     logger.error(std::string("logger.error writing cachedInfo (during compute()): ") + e.what());

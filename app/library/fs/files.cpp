@@ -15,29 +15,45 @@ namespace fs = std::filesystem;
 
 namespace tw {
 
-std::vector<std::string> fetchFilesFromDirByExt(const std::string& dir,
-                                                std::string_view extension) {
-  std::vector<std::string> out;
+namespace {
+// Files directly inside `dir` (links followed), grouped by extension in the
+// order asked for, each group in listing order; one pass over the folder.
+std::vector<std::string> filesByExtensions(const std::string& dir,
+                                           std::initializer_list<std::string_view> extensions) {
+  std::vector<std::vector<std::string>> groups(extensions.size());
   try {
     for (const auto& entry : fs::directory_iterator(dir)) {
-      // is_regular_file follows symbolic links.
       std::error_code ec;
       if (!entry.is_regular_file(ec)) continue;
       std::string path = entry.path().string();
-      if (getExtension(path) == extension) out.push_back(std::move(path));
+      std::string ext = getExtension(path);
+      size_t i = 0;
+      for (auto wanted : extensions) {
+        if (ext == wanted) {
+          groups[i].push_back(std::move(path));
+          break;
+        }
+        ++i;
+      }
     }
   } catch (const fs::filesystem_error& e) {
     gLogger.error(std::string("-------\nExeption in fetchFilesFromDir(): ") + e.what());
     throw FetchDirectoryFilesException(e.what());
   }
+  std::vector<std::string> out;
+  for (auto& group : groups)
+    for (auto& path : group) out.push_back(std::move(path));
   return out;
+}
+}  // namespace
+
+std::vector<std::string> fetchFilesFromDirByExt(const std::string& dir,
+                                                std::string_view extension) {
+  return filesByExtensions(dir, {extension});
 }
 
 std::vector<std::string> fetchMusicFiles(const std::string& dir) {
-  auto files = fetchFilesFromDirByExt(dir, ".mp3");
-  auto m4a = fetchFilesFromDirByExt(dir, ".m4a");
-  files.insert(files.end(), m4a.begin(), m4a.end());
-  return files;
+  return filesByExtensions(dir, {".mp3", ".m4a"});
 }
 
 std::vector<std::string> fetchPlaylistBasenames(const std::string& dir) {

@@ -3,6 +3,7 @@
 #include <glib.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "core/async/main_loop.h"
 #include "core/log/logger.h"
@@ -96,23 +97,34 @@ MusicItems getMusicItems(const std::vector<std::string>& files) {
   return items;
 }
 
-MusicItems getMusicItemsWithCache(const std::vector<std::string>& files,
-                                  const Json& folderEntries) {
+MusicItems getMusicItemsWithCache(const std::vector<std::string>& files, const Json& folderEntries,
+                                  std::size_t* readFromFiles) {
+  // One index over the entries: looking each file up in the ordered object
+  // would be quadratic in the folder's size.
+  std::unordered_map<std::string_view, const Json*> index;
+  if (folderEntries.is_object()) {
+    index.reserve(folderEntries.size());
+    for (const auto& [name, entry] : folderEntries.get_ref<const Json::object_t&>())
+      index.emplace(name, &entry);
+  }
   MusicItems items;
   items.reserve(files.size());
+  std::size_t fresh = 0;
   for (const auto& file : files) {
-    auto entry =
-        folderEntries.is_object() ? folderEntries.find(lastSegment(file)) : folderEntries.end();
-    if (entry == folderEntries.end()) {
+    auto entry = index.find(lastSegment(file));
+    if (entry == index.end()) {
+      std::size_t before = items.size();
       addMusicItemToList(file, items);
+      fresh += items.size() - before;
       continue;
     }
     try {
-      items.push_back(fromCacheEntry(file, *entry));
+      items.push_back(fromCacheEntry(file, *entry->second));
     } catch (const std::exception& e) {
       gLogger.warn("Error in getting cached info of " + file + ". \nInner exception: " + e.what());
     }
   }
+  if (readFromFiles) *readFromFiles = fresh;
   return items;
 }
 

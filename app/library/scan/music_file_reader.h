@@ -26,9 +26,11 @@ void addMusicItemToList(const std::string& path, MusicItems& list);
 // The tracks of the files, in input order, unreadable files left out.
 MusicItems getMusicItems(const std::vector<std::string>& files);
 // The same, taking tags and durations from the folder's cache entries (a map
-// from file name to entry) where there is one.
+// from file name to entry) where there is one. `readFromFiles` counts the
+// tracks read from files that had no entry.
 MusicItems getMusicItemsWithCache(const std::vector<std::string>& files,
-                                  const nlohmann::ordered_json& folderEntries);
+                                  const nlohmann::ordered_json& folderEntries,
+                                  std::size_t* readFromFiles = nullptr);
 
 // Each runs the reading in one background worker.
 Task<MusicItems> getMusicItemsAsync(std::vector<std::string> files);

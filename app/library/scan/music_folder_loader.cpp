@@ -51,11 +51,28 @@ Task<void> MusicFolderLoader::loadMusicItemsAsync(std::string dir, std::vector<s
     ~ClearFlag() { flag = false; }
   } clearFlag{isLoading_};
 
+  // Reading and parsing the cache is work too: it runs in the worker.
+  struct CachedLoad {
+    bool found = false;
+    MusicItems items;
+    bool complete = false;  // every file came from an entry and every entry was used
+  };
+  auto fromCache = runInBackground([cachePath = cachePath_, dir, files] {
+    CachedLoad result;
+    auto info = TrackInfoCache(cachePath).getCachedInfo();
+    auto folder = info.find(dir);
+    if (folder == info.end()) return result;
+    result.found = true;
+    std::size_t readFromFiles = 0;
+    result.items = getMusicItemsWithCache(files, *folder, &readFromFiles);
+    result.complete = readFromFiles == 0 && folder->size() == result.items.size();
+    return result;
+  });
+  CachedLoad cached = co_await fromCache;
+
   MusicItems loaded;
-  auto cached = TrackInfoCache(cachePath_).getCachedInfo();
-  if (auto folder = cached.find(dir); folder != cached.end()) {
-    auto reading = getMusicItemsWithCacheAsync(std::move(files), *folder);
-    loaded = co_await reading;
+  if (cached.found) {
+    loaded = std::move(cached.items);
     gLogger.log("Got music files from cache");
   } else {
     unsigned n = workerCount(std::thread::hardware_concurrency());
@@ -66,16 +83,22 @@ Task<void> MusicFolderLoader::loadMusicItemsAsync(std::string dir, std::vector<s
   sortMusicItems(loaded);
   items_ = std::move(loaded);
   int generation = ++generation_;
+  cacheUpToDate_ = cached.complete;
   durationPassAsync(generation, dir).detach();
 }
 
 Task<void> MusicFolderLoader::durationPassAsync(int generation, std::string dir) {
+  // The list is shown first; the pass comes after.
+  auto later = yieldAsync();
+  co_await later;
   // The pass works on the list of its own load; a newer load replaces items_.
   MusicItems items = items_;
+  bool found = false;
   for (auto& item : items) {
     if (item->duration().count() != 0) continue;
     auto fetching = fetchDurationAsync(item);
     co_await fetching;
+    found = found || item->duration().count() != 0;
   }
   for (auto& item : items) {
     if (item->duration().count() != 0 || !probe_) continue;
@@ -85,6 +108,7 @@ Task<void> MusicFolderLoader::durationPassAsync(int generation, std::string dir)
       auto duration = co_await probing;
       if (duration && duration->count() > 0) {
         item->setDuration(*duration);
+        found = true;
         gLogger.log("Duration of \"" + item->id() + "\" from the player: " + item->time());
       } else {
         gLogger.error("No duration for \"" + item->id() + "\"");
@@ -94,7 +118,8 @@ Task<void> MusicFolderLoader::durationPassAsync(int generation, std::string dir)
     }
   }
   if (generation != generation_) co_return;  // overtaken by a newer load
-  TrackInfoCache(cachePath_).writeCachedInfoToFile(items, dir);
+  // An unchanged folder loaded wholly from the cache has nothing new to write.
+  if (found || !cacheUpToDate_) TrackInfoCache(cachePath_).writeCachedInfoToFile(items, dir);
   passDoneGeneration_ = generation;
   if (onDurationsFound_) onDurationsFound_();
 }

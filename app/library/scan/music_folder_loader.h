@@ -55,6 +55,7 @@ class MusicFolderLoader {
   std::function<void()> onDurationsFound_;
   MusicItems items_;
   bool isLoading_ = false;
+  bool cacheUpToDate_ = false;
   int generation_ = 0;
   int passDoneGeneration_ = 0;
 };

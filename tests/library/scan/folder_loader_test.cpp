@@ -146,8 +146,11 @@ TEST_F(FolderLoaderTest, DurationPassFindsVbrDurationsThenTheCacheServesTheNextL
   // Change a file's tags behind the cache's back: the next load must not parse them.
   fs::copy_file(test::mp3Fixture("v23-utf16.mp3"), dir / "cover.mp3",
                 fs::copy_options::overwrite_existing);
+  auto writtenAt = fs::last_write_time(cachePath);
   MusicFolderLoader second(cachePath);
   auto cached = load(second);
+  waitForDurations(second);
+  EXPECT_EQ(fs::last_write_time(cachePath), writtenAt);  // nothing new: not rewritten
   EXPECT_NE(takeOutput().find("Got music files from cache"), std::string::npos);
   EXPECT_EQ(cached["cover.mp3"]->tags().title, "Sine Song");
   EXPECT_EQ(cached["cover.mp3"]->durationInSeconds(), 3);
