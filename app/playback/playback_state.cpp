@@ -6,7 +6,9 @@ PlaybackState::PlaybackState(std::unique_ptr<AudioPlayer> engine, MediaSessionHa
                              PlayDownloads* downloads)
     : playback_(
           std::move(engine), [this] { notifyListeners(); }, downloads) {
-  if (handler) handler->initAsync(playback_).detach();
+  if (!handler) return;
+  playback_.notifications = handler;
+  handler->initAsync(playback_).detach();
 }
 
 }  // namespace tw
