@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,25 +24,43 @@ std::filesystem::path scratchDir() {
   return dir;
 }
 
+// The player logs to standard output; the benchmark's report goes there too,
+// so the logs are sent elsewhere only while a benchmark runs.
+class QuietStdout {
+ public:
+  QuietStdout() : saved_(dup(1)) {
+    std::fflush(stdout);
+    std::FILE* devnull = std::fopen("/dev/null", "w");
+    dup2(fileno(devnull), 1);
+    std::fclose(devnull);
+  }
+  ~QuietStdout() {
+    std::fflush(stdout);
+    dup2(saved_, 1);
+    close(saved_);
+  }
+
+ private:
+  int saved_;
+};
+
 void BM_LogLineToFile(benchmark::State& state) {
-  std::FILE* devnull = std::freopen("/dev/null", "w", stdout);
+  QuietStdout quiet;
   tw::Logger::setLogFilePath((scratchDir() / "log.txt").string());
   tw::Logger logger("📙 Playback: ");
   for (auto _ : state) logger.log("position 12345 of 240000 ms");
   tw::Logger::setLogFilePath(std::nullopt);
-  (void)devnull;
 }
 BENCHMARK(BM_LogLineToFile);
 
 void BM_SaveProperty(benchmark::State& state) {
   setenv("XDG_DATA_HOME", scratchDir().c_str(), 1);
-  std::FILE* devnull = std::freopen("/dev/null", "w", stdout);
+  QuietStdout quiet;
   tw::Config config;
   config.init();
   for (int i = 0; i < 20; ++i) config.saveProperty("EQ.gain-" + std::to_string(i % 10), 1.5);
   double v = 0;
   for (auto _ : state) config.saveProperty("volume", v += 0.001);
-  (void)devnull;
 }
 BENCHMARK(BM_SaveProperty);
 
