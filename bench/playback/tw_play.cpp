@@ -26,58 +26,18 @@
 #include "playback/gst/gst_init.h"
 #include "playback/media_session/audio_handler.h"
 #include "playback/playback_state.h"
+#include "support/local_file_source.h"
 
 namespace {
 
 using namespace tw;
 
-// Local files straight from the folder: what the filesystem source does for playback.
-class FolderSource : public Source {
- public:
-  explicit FolderSource(Playback& playback) : playback_(playback) {}
-  std::string sourceId() const override { return "FsSource"; }
-  Task<void> setPlaybackSourceAsync(std::shared_ptr<MusicItem> track) override {
-    auto setting = playback_.setFileSourceAsync(std::move(track));
-    co_await setting;
-  }
-  Task<bool> seekAsync(std::int64_t) override { co_return false; }
-  Task<void> triggerEventAsync(std::string, Json) override { co_return; }
-  Task<void> chooseSourceAsync() override { co_return; }
-  Task<void> reloadAsync() override { co_return; }
-  std::shared_ptr<PageDescr> currPage() const override { return nullptr; }
-  const std::vector<std::shared_ptr<PageDescr>>& currPageStack() const override { return stack_; }
-  std::vector<SourceTab> getTabs() const override { return {}; }
-  int currTabIdx() const override { return 0; }
-  Task<void> chooseTabAsync(int) override { co_return; }
-  std::vector<std::string> getSearchTabs() const override { return {}; }
-  int currSearchTabIdx() const override { return 0; }
-  Task<void> chooseSearchTabAsync(int) override { co_return; }
-  NavType navType() const override { return NavType::none; }
-  bool isShowSearch() const override { return false; }
-  bool isShowPreloader() const override { return false; }
-  std::string errorText() const override { return ""; }
-  Task<void> searchAsync(std::string) override { co_return; }
-  Task<std::optional<std::vector<std::string>>> getSuggestionsAsync(std::string) override {
-    co_return std::nullopt;
-  }
-  Task<void> chooseGroupAsync(std::shared_ptr<GroupItem>) override { co_return; }
-  bool back() override { return true; }
-  bool canBack() const override { return false; }
-  Task<std::vector<ItemAction>> buildActionsAsync(IndexedItem, int) override { co_return {}; }
-  Task<std::vector<ItemAction>> buildMultiActionsAsync(SelectionMap, std::function<void()>) override {
-    co_return {};
-  }
-
- private:
-  Playback& playback_;
-  std::vector<std::shared_ptr<PageDescr>> stack_;
-};
-
 struct App {
   GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
   std::unique_ptr<MyAudioHandler> handler;
   std::unique_ptr<PlaybackState> state;
-  std::unique_ptr<FolderSource> source;
+  // Local files handed straight to the controller, as the filesystem source does.
+  std::unique_ptr<test::LocalFileSource> source;
   std::unique_ptr<EqualizerControl> eq;
   // Lives as long as the program: its duration pass runs on after the load.
   std::unique_ptr<MusicFolderLoader> loader;
@@ -176,7 +136,7 @@ int main(int argc, char** argv) {
   App app;
   if (mediaSession) app.handler = initAudioService();
   app.state = std::make_unique<PlaybackState>(std::make_unique<GstAudioPlayer>(), app.handler.get());
-  app.source = std::make_unique<FolderSource>(app.state->playback());
+  app.source = std::make_unique<test::LocalFileSource>(app.state->playback());
   app.state->playback().getSourceByMi = [&](const MusicItem&) -> Source* { return app.source.get(); };
   app.eq = std::make_unique<EqualizerControl>(app.state->playback().equalizer(), config);
 
