@@ -31,7 +31,7 @@ constexpr int kSampleRates[3][3] = {
 
 constexpr std::size_t kWalkChunkSize = 1 << 20;
 // Looking only for a VBR header reads little of each file.
-constexpr std::size_t kHeaderChunkSize = 64 << 10;
+constexpr std::size_t kHeaderChunkSize = 8 << 10;
 constexpr int64_t kHeaderScanLimit = 256 << 10;
 
 uint32_t bigEndian32(const unsigned char* b) {
