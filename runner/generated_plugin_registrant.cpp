@@ -1,9 +1,9 @@
 #include "generated_plugin_registrant.h"
 
-#include "playback/gst/gst_init.h"
 #include "platform/screen_info.h"
 #include "platform/url_opener.h"
 #include "platform/window_manager.h"
+#include "playback/gst/gst_init.h"
 
 // The one place that fixes the order: the audio player, the JavaScript
 // engine, screen information, the URL opener, the window manager.

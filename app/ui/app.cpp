@@ -5,8 +5,8 @@
 #include <gtkmm/window.h>
 
 #include "core/log/logger.h"
-#include "playback/media_session/audio_handler.h"
 #include "platform/window_manager.h"
+#include "playback/media_session/audio_handler.h"
 #include "ui/theme/css_colour.h"
 #include "ui/theme/default_palette.h"
 

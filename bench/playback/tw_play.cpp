@@ -56,19 +56,29 @@ void runCommand(App& app, const std::string& line) {
   std::istringstream in(line);
   std::string cmd, arg;
   in >> cmd >> arg;
-  if (cmd == "toggle" || cmd == "play" || cmd == "pause") p.togglePlayback().detach();
-  else if (cmd == "next") p.playNext().detach();
-  else if (cmd == "prev") p.playPrev().detach();
-  else if (cmd == "seek") p.seek(std::stod(arg.empty() ? "0" : arg)).detach();
-  else if (cmd == "repeat") p.toggleRepeat();
-  else if (cmd == "shuffle") p.shuffle().detach();
-  else if (cmd == "eq" && (arg == "on" || arg == "off")) app.eq->setEnabledAsync(arg == "on").detach();
+  if (cmd == "toggle" || cmd == "play" || cmd == "pause")
+    p.togglePlayback().detach();
+  else if (cmd == "next")
+    p.playNext().detach();
+  else if (cmd == "prev")
+    p.playPrev().detach();
+  else if (cmd == "seek")
+    p.seek(std::stod(arg.empty() ? "0" : arg)).detach();
+  else if (cmd == "repeat")
+    p.toggleRepeat();
+  else if (cmd == "shuffle")
+    p.shuffle().detach();
+  else if (cmd == "eq" && (arg == "on" || arg == "off"))
+    app.eq->setEnabledAsync(arg == "on").detach();
   else if (cmd == "eq") {
     for (EqPreset preset : kAllEqPresets)
       if (toString(preset) == arg) app.eq->choosePresetAsync(preset).detach();
-  } else if (cmd == "status") printStatus(app);
-  else if (cmd == "quit") g_main_loop_quit(app.loop);
-  else if (!cmd.empty()) std::cerr << "unknown command: " << cmd << "\n";
+  } else if (cmd == "status")
+    printStatus(app);
+  else if (cmd == "quit")
+    g_main_loop_quit(app.loop);
+  else if (!cmd.empty())
+    std::cerr << "unknown command: " << cmd << "\n";
 }
 
 gboolean onStdin(GIOChannel* channel, GIOCondition condition, gpointer data) {
@@ -121,8 +131,10 @@ int main(int argc, char** argv) {
   int seconds = 0;
   bool mediaSession = true;
   for (int i = 2; i < argc; ++i) {
-    if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc) seconds = std::atoi(argv[++i]);
-    else if (!std::strcmp(argv[i], "--no-media-session")) mediaSession = false;
+    if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc)
+      seconds = std::atoi(argv[++i]);
+    else if (!std::strcmp(argv[i], "--no-media-session"))
+      mediaSession = false;
   }
   try {
     initAudioEngine();
@@ -135,22 +147,31 @@ int main(int argc, char** argv) {
 
   App app;
   if (mediaSession) app.handler = initAudioService();
-  app.state = std::make_unique<PlaybackState>(std::make_unique<GstAudioPlayer>(), app.handler.get());
+  app.state =
+      std::make_unique<PlaybackState>(std::make_unique<GstAudioPlayer>(), app.handler.get());
   app.source = std::make_unique<test::LocalFileSource>(app.state->playback());
-  app.state->playback().getSourceByMi = [&](const MusicItem&) -> Source* { return app.source.get(); };
+  app.state->playback().getSourceByMi = [&](const MusicItem&) -> Source* {
+    return app.source.get();
+  };
   app.eq = std::make_unique<EqualizerControl>(app.state->playback().equalizer(), config);
 
   GIOChannel* in = g_io_channel_unix_new(0);
   g_io_add_watch(in, GIOCondition(G_IO_IN | G_IO_HUP | G_IO_ERR), onStdin, &app);
   if (seconds > 0)
-    g_timeout_add_seconds(static_cast<guint>(seconds), [](gpointer loop) -> gboolean {
-      g_main_loop_quit(static_cast<GMainLoop*>(loop));
-      return G_SOURCE_REMOVE;
-    }, app.loop);
-  g_unix_signal_add(SIGINT, [](gpointer loop) -> gboolean {
-    g_main_loop_quit(static_cast<GMainLoop*>(loop));
-    return G_SOURCE_REMOVE;
-  }, app.loop);
+    g_timeout_add_seconds(
+        static_cast<guint>(seconds),
+        [](gpointer loop) -> gboolean {
+          g_main_loop_quit(static_cast<GMainLoop*>(loop));
+          return G_SOURCE_REMOVE;
+        },
+        app.loop);
+  g_unix_signal_add(
+      SIGINT,
+      [](gpointer loop) -> gboolean {
+        g_main_loop_quit(static_cast<GMainLoop*>(loop));
+        return G_SOURCE_REMOVE;
+      },
+      app.loop);
 
   start(app, folder).detach();
   g_main_loop_run(app.loop);

@@ -86,7 +86,8 @@ TEST(EqPresets, TablesAndNames) {
   EXPECT_EQ(presetGains(EqPreset::techno, 5), (std::vector<double>{5, -4, -1, 9, 8}));
   EXPECT_FALSE(presetGains(EqPreset::custom, 10));
   EXPECT_FALSE(presetGains(EqPreset::rock, 8));
-  EXPECT_EQ(displayName(EqPreset::enhanced_bass_and_tremble, enLang()), "Enhanced bass and tremble");
+  EXPECT_EQ(displayName(EqPreset::enhanced_bass_and_tremble, enLang()),
+            "Enhanced bass and tremble");
   EXPECT_EQ(std::size(kAllEqPresets), 17u);
 }
 

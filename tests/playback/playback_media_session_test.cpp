@@ -64,7 +64,8 @@ TEST_F(PlaybackMediaSessionTest, PlayerctlSeesAndDrivesPlayback) {
   runUntilDone(playing, 20s);
 
   EXPECT_EQ(playerctl({"status"}), "Playing");
-  EXPECT_EQ(playerctl({"metadata", "--format", "{{title}}|{{artist}}"}), "First Song|Fixture Artist");
+  EXPECT_EQ(playerctl({"metadata", "--format", "{{title}}|{{artist}}"}),
+            "First Song|Fixture Artist");
   EXPECT_TRUE(playerctl({"metadata", "mpris:artUrl"}).starts_with("file://"));
 
   playerctl({"play-pause"});
@@ -73,7 +74,9 @@ TEST_F(PlaybackMediaSessionTest, PlayerctlSeesAndDrivesPlayback) {
 
   playerctl({"next"});
   ASSERT_TRUE(iterateMainLoopUntil(
-      [&] { return playback.queue.currentIdx() == 1 && playback.playState() == PlayState::playing; },
+      [&] {
+        return playback.queue.currentIdx() == 1 && playback.playState() == PlayState::playing;
+      },
       10s));
   EXPECT_EQ(playerctl({"metadata", "title"}), "Second Song");
   EXPECT_EQ(playerctl({"status"}), "Playing");

@@ -24,8 +24,8 @@ class PlaybackTest : public ::testing::Test {
 
   void SetUp() override {
     test::beginCapture();
-    playback = std::make_unique<Playback>(std::make_unique<GstAudioPlayer>(),
-                                          [this] { ++notified; });
+    playback =
+        std::make_unique<Playback>(std::make_unique<GstAudioPlayer>(), [this] { ++notified; });
     source = std::make_unique<test::LocalFileSource>(*playback);
     playback->getSourceByMi = [this](const MusicItem&) -> Source* { return source.get(); };
   }
@@ -43,10 +43,11 @@ class PlaybackTest : public ::testing::Test {
   std::filesystem::path shortFile() {
     auto path = dir / "short.mp3";
     if (!std::filesystem::exists(path))
-      test::runOrThrow("ffmpeg -nostdin -hide_banner -loglevel error -y -f lavfi -i "
-                       "sine=frequency=500:duration=3.9 -ac 1 -c:a libmp3lame -b:a 32k '" +
-                           path.string() + "'",
-                       "short.mp3");
+      test::runOrThrow(
+          "ffmpeg -nostdin -hide_banner -loglevel error -y -f lavfi -i "
+          "sine=frequency=500:duration=3.9 -ac 1 -c:a libmp3lame -b:a 32k '" +
+              path.string() + "'",
+          "short.mp3");
     return path;
   }
   void play(int index) {
@@ -107,9 +108,11 @@ TEST_F(PlaybackTest, SeekingToTheEndMovesOnAndSeekingWhileIdleOnlyLogs) {
   playback->load({a, b});
   play(0);
   run([&] { return playback->seek(1.0); });
-  ASSERT_TRUE(waitFor([&] { return playback->getCurrentMusicItem() == b && !playback->isProcessing(); }));
+  ASSERT_TRUE(
+      waitFor([&] { return playback->getCurrentMusicItem() == b && !playback->isProcessing(); }));
   EXPECT_EQ(playback->playState(), PlayState::playing);
-  EXPECT_NE(test::endCapture().find("Bad playState for seeking: PlayState.idle"), std::string::npos);
+  EXPECT_NE(test::endCapture().find("Bad playState for seeking: PlayState.idle"),
+            std::string::npos);
   test::beginCapture();
 }
 

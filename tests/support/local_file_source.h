@@ -53,7 +53,8 @@ class LocalFileSource : public Source {
   bool back() override { return true; }
   bool canBack() const override { return false; }
   Task<std::vector<ItemAction>> buildActionsAsync(IndexedItem, int) override { co_return {}; }
-  Task<std::vector<ItemAction>> buildMultiActionsAsync(SelectionMap, std::function<void()>) override {
+  Task<std::vector<ItemAction>> buildMultiActionsAsync(SelectionMap,
+                                                       std::function<void()>) override {
     co_return {};
   }
 
