@@ -88,23 +88,30 @@ Task<void> MusicFolderLoader::loadMusicItemsAsync(std::string dir, std::vector<s
 }
 
 Task<void> MusicFolderLoader::durationPassAsync(int generation, std::string dir) {
+  // The pass outlives the call that started it: after every wait it checks
+  // that the loader still exists before touching it.
+  std::weak_ptr<int> alive = lifetime_;
   // The list is shown first; the pass comes after.
   auto later = yieldAsync();
   co_await later;
+  if (alive.expired()) co_return;
   // The pass works on the list of its own load; a newer load replaces items_.
   MusicItems items = items_;
+  DurationProbe probe = probe_;
+  std::string cachePath = cachePath_;
   bool found = false;
   for (auto& item : items) {
     if (item->duration().count() != 0) continue;
     auto fetching = fetchDurationAsync(item);
     co_await fetching;
+    if (alive.expired()) co_return;
     found = found || item->duration().count() != 0;
   }
   for (auto& item : items) {
-    if (item->duration().count() != 0 || !probe_) continue;
+    if (item->duration().count() != 0 || !probe) continue;
     const std::string path = item->filepath().value_or(item->id());
     try {
-      auto probing = probe_(path);
+      auto probing = probe(path);
       auto duration = co_await probing;
       if (duration && duration->count() > 0) {
         item->setDuration(*duration);
@@ -116,10 +123,11 @@ Task<void> MusicFolderLoader::durationPassAsync(int generation, std::string dir)
     } catch (const std::exception& e) {
       gLogger.error("Exception getting duration for " + path + ": " + e.what());
     }
+    if (alive.expired()) co_return;
   }
   if (generation != generation_) co_return;  // overtaken by a newer load
   // An unchanged folder loaded wholly from the cache has nothing new to write.
-  if (found || !cacheUpToDate_) TrackInfoCache(cachePath_).writeCachedInfoToFile(items, dir);
+  if (found || !cacheUpToDate_) TrackInfoCache(cachePath).writeCachedInfoToFile(items, dir);
   passDoneGeneration_ = generation;
   if (onDurationsFound_) onDurationsFound_();
 }

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,6 +57,8 @@ class MusicFolderLoader {
   MusicItems items_;
   bool isLoading_ = false;
   bool cacheUpToDate_ = false;
+  // Expires with the loader; a running duration pass watches it.
+  std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
   int generation_ = 0;
   int passDoneGeneration_ = 0;
 };
