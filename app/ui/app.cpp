@@ -4,9 +4,13 @@
 #include <gtkmm/stylecontext.h>
 #include <gtkmm/window.h>
 
+#include "core/config/config.h"
 #include "core/log/logger.h"
+#include "core/state/app_state.h"
 #include "platform/window_manager.h"
+#include "playback/gst/gst_audio_player.h"
 #include "playback/media_session/audio_handler.h"
+#include "playback/playback_state.h"
 #include "ui/theme/css_colour.h"
 #include "ui/theme/default_palette.h"
 
@@ -21,6 +25,11 @@ App& App::attach(Gtk::Window& window, std::unique_ptr<MyAudioHandler> handler) {
 }
 
 App::App(std::unique_ptr<MyAudioHandler> handler) : handler_(std::move(handler)) {
+  // The shared state objects, in the order the rest relies on.
+  playbackState_ =
+      std::make_unique<PlaybackState>(std::make_unique<GstAudioPlayer>(), handler_.get());
+  appState_ = std::make_unique<AppState>(config, playbackState_->playback(), nullptr);
+
   set_name("tw-root");
   get_style_context()->add_class("tw-root");
   if (auto settings = Gtk::Settings::get_default())
@@ -35,7 +44,9 @@ App::App(std::unique_ptr<MyAudioHandler> handler) : handler_(std::move(handler))
 }
 
 App::~App() {
-  if (handler_) handler_->dispose();
+  appState_.reset();
+  // Stops the player and releases the media session.
+  if (playbackState_) playbackState_->playback().dispose();
 }
 
 void App::onFirstFrame() {
@@ -52,8 +63,7 @@ void App::onWindowClose() {
   auto* wm = platform::WindowManager::instance();
   if (!wm || !wm->isPreventClose()) return;
   // What holds the sound device and the bus name goes before the window.
-  if (handler_) handler_->dispose();
-  handler_.reset();
+  playbackState_->playback().dispose();
   wm->destroy();
 }
 

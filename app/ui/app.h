@@ -14,7 +14,9 @@ class Window;
 
 namespace tw {
 
+class AppState;
 class MyAudioHandler;
+class PlaybackState;
 
 class App : public Gtk::EventBox {
  public:
@@ -24,13 +26,19 @@ class App : public Gtk::EventBox {
   ~App() override;
 
   MyAudioHandler* handler() const { return handler_.get(); }
+  PlaybackState& playbackState() const { return *playbackState_; }
+  AppState& appState() const { return *appState_; }
 
  private:
   explicit App(std::unique_ptr<MyAudioHandler> handler);
   void onFirstFrame();
   void onWindowClose();
 
+  // Destroyed in reverse order: the application state before the playback
+  // state it drives, both before the media session.
   std::unique_ptr<MyAudioHandler> handler_;
+  std::unique_ptr<PlaybackState> playbackState_;
+  std::unique_ptr<AppState> appState_;
   Glib::RefPtr<Gtk::CssProvider> css_;
   bool firstFrameDone_ = false;
 };

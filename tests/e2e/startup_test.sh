@@ -13,6 +13,8 @@ APP=$(cd "$BUILD" && pwd)/marrowdeck
 [ -x "$APP" ] || tw_fail "$APP is not built (cmake --build $BUILD --target marrowdeck)"
 
 tw_harness_init
+# Silent, real-time audio output: the player really plays, nobody hears it.
+export MARROWDECK_AUDIO_SINK="fakesink sync=true"
 APP_DIR=$(tw_app_dir)
 CONFIG=$APP_DIR/config.json
 DEFAULT_CONFIG='{"musicSourceDir":"","build":"1.3.1 2026_09_23–20:16 prod"}'
@@ -164,4 +166,25 @@ grep -qF 'View: Closing window' "$LOG" || tw_fail "closing the window did not lo
 expect_quiet_stderr switches
 tw_pass "h. arguments, the music folder and the start-up switches are honoured; closing is logged"
 
-echo "startup: 8 passed, 0 failed"
+# ---- i. a music file named on the command line plays once start-up is done
+SONG="$TW_WORK/cli/Song File.mp3"
+mkdir -p "$TW_WORK/cli"
+ffmpeg -nostdin -hide_banner -loglevel error -y -f lavfi -i "sine=frequency=440:duration=20" \
+  -c:a libmp3lame -b:a 64k -metadata title="Command Line Song" -metadata artist="E2E" "$SONG" ||
+  tw_fail "ffmpeg could not make the test song"
+tw_start_app song "$APP" "$SONG"
+song=$TW_LAST_PID
+tw_wait_window "$song"
+song_wid=$TW_LAST_WID
+is_playing() { [ "$(playerctl -p tunewright status 2>/dev/null)" = "Playing" ]; }
+tw_poll 8000 is_playing || tw_fail "the file named on the command line is not playing (status: $(playerctl -p tunewright status 2>&1))"
+title=$(playerctl -p tunewright metadata title 2>/dev/null)
+[ "$title" = "Command Line Song" ] || tw_fail "the media session shows \"$title\", expected \"Command Line Song\""
+playerctl -p tunewright play-pause
+is_paused() { [ "$(playerctl -p tunewright status 2>/dev/null)" = "Paused" ]; }
+tw_poll 3000 is_paused || tw_fail "play-pause from the media session did not pause"
+close_and_expect "$song_wid" "$song" 0 "playing a file"
+expect_quiet_stderr song
+tw_pass "i. a file named on the command line plays, shows on the media session and obeys it"
+
+echo "startup: 9 passed, 0 failed"

@@ -30,6 +30,8 @@ AppState::AppState(Config& config, Playback& playback, PluginHost* plugins)
       [&config] { return config.isMusicSourceDirValid(); }, playback, config,
       [this] { return reloadFsSource(); }, [this] { return toSource("FsSource"); },
       [this] { notify(); });
+  fsSource_->setDurationProbe(
+      [this](std::string path) { return durationProbe_.probeAsync(std::move(path)); });
   sources_["FsSource"] = fsSource_;
   currentSource_ = fsSource_.get();
 
@@ -61,6 +63,8 @@ std::shared_ptr<FsSource> AppState::buildTempFsSource(const std::string& path) {
       [this] { return config_.isCliDirValid(); }, playback_, config_,
       [this] { return reloadFsSource(); }, [this] { return toSource("TempFsSource"); },
       [this] { notify(); });
+  temp->setDurationProbe(
+      [this](std::string file) { return durationProbe_.probeAsync(std::move(file)); });
   std::error_code ec;
   if (fs::is_regular_file(path, ec)) {
     temp->setFileList({fs::absolute(path, ec).lexically_normal().string()});

@@ -19,6 +19,7 @@
 #include "library/model/page.h"
 #include "playback/autoplay_sources.h"
 #include "playback/equalizer/equalizer_control.h"
+#include "playback/gst/gst_duration_probe.h"
 
 namespace tw {
 
@@ -133,6 +134,8 @@ class AppState : public Observable {
   std::shared_ptr<FsSource> fsSource_;
   std::shared_ptr<FsSource> tempFsSource_;
   Source* currentSource_ = nullptr;
+  // The second audio player of the local sources: it only finds durations.
+  GstDurationProbe durationProbe_;
   EqualizerControl equalizer_;
   AutoplaySources autoplaySources_;
   bool initDone_ = false;
