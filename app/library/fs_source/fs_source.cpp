@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "core/config/config.h"
 #include "core/texts/lang.h"
@@ -27,8 +28,18 @@ Json sortItemsJson(const FsSource::SortItems& items) {
   return list;
 }
 
-// Upper-cased for ordering by character codes.
+bool isAscii(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
+}
+
+// Upper-cased for ordering by character codes. Most titles are ASCII: those
+// skip the Unicode tables.
 std::string upperText(const std::string& text) {
+  if (isAscii(text)) {
+    std::string out = text;
+    for (char& c : out) c = g_ascii_toupper(c);
+    return out;
+  }
   if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) return text;
   gchar* upper = g_utf8_strup(text.data(), static_cast<gssize>(text.size()));
   std::string out(upper);
@@ -38,6 +49,11 @@ std::string upperText(const std::string& text) {
 
 // Case-folded for case-insensitive matching.
 std::string foldText(const std::string& text) {
+  if (isAscii(text)) {
+    std::string out = text;
+    for (char& c : out) c = g_ascii_tolower(c);
+    return out;
+  }
   if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) return text;
   gchar* folded = g_utf8_casefold(text.data(), static_cast<gssize>(text.size()));
   std::string out(folded);
@@ -339,20 +355,24 @@ std::vector<std::shared_ptr<Item>> FsSource::sortedItemList(
     // The favourites stay on top in either direction.
     const std::string favourites = std::string(kPlaylists) + "__" + FsPlaylist::kFavourites;
     auto rest = std::stable_partition(items.begin(), items.end(), [&](const auto& item) {
-      return item->id() == favourites && std::dynamic_pointer_cast<GroupItem>(item);
+      return dynamic_cast<const GroupItem*>(item.get()) && item->id() == favourites;
     });
     std::vector<std::pair<std::string, std::shared_ptr<Item>>> keyed;
+    keyed.reserve(static_cast<size_t>(items.end() - rest));
     for (auto it = rest; it != items.end(); ++it)
-      keyed.emplace_back(upperText((*it)->title()), *it);
+      keyed.emplace_back(upperText((*it)->title()), std::move(*it));
     const bool asc = *sortBy == SortBy::titleAsc;
-    std::stable_sort(keyed.begin(), keyed.end(), [asc](const auto& a, const auto& b) {
+    auto before = [asc](const auto& a, const auto& b) {
       return asc ? a.first < b.first : b.first < a.first;
-    });
+    };
+    // Tracks arrive sorted by title from every load: nothing to do then.
+    if (!std::is_sorted(keyed.begin(), keyed.end(), before))
+      std::stable_sort(keyed.begin(), keyed.end(), before);
     for (auto& [key, item] : keyed) *rest++ = std::move(item);
     return items;
   }
   auto duration = [](const std::shared_ptr<Item>& item) {
-    auto track = std::dynamic_pointer_cast<MusicItem>(item);
+    auto* track = dynamic_cast<const MusicItem*>(item.get());
     return track ? track->duration() : std::chrono::microseconds{0};
   };
   const bool asc = *sortBy == SortBy::durationAsc;
@@ -398,7 +418,7 @@ std::pair<std::string, std::string> FsSource::splitGroupId(const std::string& id
 
 std::vector<std::shared_ptr<GroupItem>> FsSource::getGroupList(const std::string& category) const {
   std::vector<std::string> names;
-  std::map<std::string, std::optional<PictureRef>> pictures;
+  std::unordered_map<std::string, std::optional<PictureRef>> pictures;
   if (category == kPlaylists) {
     FsPlaylist fsPlaylist(playlistsDir_().value_or(""));
     names = fsPlaylist.getPlaylists();
@@ -406,11 +426,13 @@ std::vector<std::shared_ptr<GroupItem>> FsSource::getGroupList(const std::string
       pictures[name] = fsPlaylist.getPlaylistPicture(name, musicItems());
   } else if (category == kAlbums || category == kArtists) {
     const bool albums = category == kAlbums;
+    pictures.reserve(1024);
     for (const auto& track : musicItems()) {
       std::string name = albums ? track->album() : track->artistName();
-      if (pictures.count(name)) continue;
-      names.push_back(name);
-      pictures[name] = track->hasPicture() ? track->picture() : std::nullopt;
+      auto [it, added] = pictures.try_emplace(std::move(name), std::nullopt);
+      if (!added) continue;
+      names.push_back(it->first);
+      if (track->hasPicture()) it->second = track->picture();
     }
   } else if (category == kSearch) {
     logger_.error("not implemented");
@@ -555,8 +577,9 @@ std::shared_ptr<MusicPageDescr> FsSource::search(const std::string& text,
     return foldText(title).find(needle) != std::string::npos;
   };
   Tracks tracks;
-  for (const auto& track : musicItems())
-    if (matches(track->title())) tracks.push_back(track);
+  const auto& index = searchIndex();
+  for (size_t i = 0; i < index.foldedTitles.size(); ++i)
+    if (index.foldedTitles[i].find(needle) != std::string::npos) tracks.push_back(musicItems()[i]);
 
   std::vector<std::shared_ptr<Item>> items;
   if (category.empty() || category == kAll) {
@@ -608,6 +631,31 @@ Task<void> FsSource::chooseSearchTabAsync(int index) {
   co_return;
 }
 
+const FsSource::SearchIndex& FsSource::searchIndex() const {
+  const auto& items = musicItems();
+  // Rebuilt after every load (the list is replaced as a whole).
+  if (index_.generation != loader_.loadGeneration() || index_.items != items.data() ||
+      index_.foldedTitles.size() != items.size()) {
+    index_.generation = loader_.loadGeneration();
+    index_.items = items.data();
+    index_.foldedTitles.clear();
+    index_.foldedTitles.reserve(items.size());
+    for (const auto& track : items) index_.foldedTitles.push_back(foldText(track->title()));
+    auto titles = [this](const char* category, std::vector<std::string>& raw,
+                         std::vector<std::string>& folded) {
+      raw.clear();
+      folded.clear();
+      for (const auto& group : getGroupList(category)) {
+        raw.push_back(group->title());
+        folded.push_back(foldText(group->title()));
+      }
+    };
+    titles(kArtists, index_.artistTitles, index_.artistFolded);
+    titles(kAlbums, index_.albumTitles, index_.albumFolded);
+  }
+  return index_;
+}
+
 Task<std::optional<std::vector<std::string>>> FsSource::getSuggestionsAsync(std::string text) {
   if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)
           ? g_utf8_strlen(text.data(), static_cast<gssize>(text.size())) < 2
@@ -615,15 +663,23 @@ Task<std::optional<std::vector<std::string>>> FsSource::getSuggestionsAsync(std:
     co_return std::nullopt;
   const std::string needle = foldText(text);
   std::vector<std::string> found;
-  auto add = [&](const std::string& title) {
-    if (foldText(title).find(needle) != std::string::npos) found.push_back(title);
-  };
-  for (const auto& track : musicItems()) add(track->title());
-  for (const char* category : {kPlaylists, kArtists, kAlbums})
-    for (const auto& group : getGroupList(category)) add(group->title());
-  std::string line = "Suggestions:";
-  for (const auto& s : found) line += " \"" + s + "\"";
-  logger_.log(line);
+  const auto& index = searchIndex();
+  for (size_t i = 0; i < index.foldedTitles.size(); ++i)
+    if (index.foldedTitles[i].find(needle) != std::string::npos)
+      found.push_back(musicItems()[i]->title());
+  for (const auto& group : getGroupList(kPlaylists))  // read from disk: they change by themselves
+    if (foldText(group->title()).find(needle) != std::string::npos) found.push_back(group->title());
+  for (auto [raw, folded] : {std::pair{&index.artistTitles, &index.artistFolded},
+                             std::pair{&index.albumTitles, &index.albumFolded}})
+    for (size_t i = 0; i < folded->size(); ++i)
+      if ((*folded)[i].find(needle) != std::string::npos) found.push_back((*raw)[i]);
+  // Every keystroke asks: the full list only in debug logs.
+  logger_.log("Suggestions: " + std::to_string(found.size()));
+  if (Logger::isLogDebug) {
+    std::string line = "Suggestions:";
+    for (const auto& s : found) line += " \"" + s + "\"";
+    logger_.debug(line);
+  }
   co_return found;
 }
 

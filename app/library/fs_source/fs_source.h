@@ -128,6 +128,19 @@ class FsSource : public Source {
   static std::pair<std::string, std::string> splitGroupId(const std::string& id);
 
  private:
+  // Case-folded track titles for matching, in musicItems() order.
+  struct SearchIndex {
+    int generation = -1;
+    const void* items = nullptr;
+    std::vector<std::string> foldedTitles;
+    // Artist and album group titles in list order, and folded.
+    std::vector<std::string> artistTitles, artistFolded, albumTitles, albumFolded;
+  };
+  const SearchIndex& searchIndex() const;
+  mutable SearchIndex index_;
+
+ public:
+ private:
   using PageStacks = std::map<std::string, PageStack>;
 
   PageStacks makeEmptyPageStacks() const;
