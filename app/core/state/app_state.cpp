@@ -182,8 +182,13 @@ Task<bool> AppState::changeSource(std::string id) {
   isSourceReady = false;
   notify();
   logger_.log("Source chooseSource \"" + id + "\"");
-  auto choosing = source->chooseSourceAsync();
-  co_await choosing;
+  try {
+    auto choosing = source->chooseSourceAsync();
+    co_await choosing;
+  } catch (const std::exception& e) {
+    // An unreadable folder must not leave the page spinning for ever.
+    logger_.error("Source chooseSource \"" + id + "\" failed: " + e.what());
+  }
   isSourceReady = true;
   notify();
   co_return true;
@@ -251,8 +256,12 @@ Task<bool> AppState::loadFromDirectoryAsync(std::string path) {
   isSourceReady = false;
   notify();
   logger_.log("FsSource reinitAsync");
-  auto reinit = fsSource_->reinitAsync();
-  co_await reinit;
+  try {
+    auto reinit = fsSource_->reinitAsync();
+    co_await reinit;
+  } catch (const std::exception& e) {
+    logger_.error(std::string("FsSource reinitAsync failed: ") + e.what());
+  }
   isSourceReady = true;
   notify();
   co_return true;
@@ -260,8 +269,12 @@ Task<bool> AppState::loadFromDirectoryAsync(std::string path) {
 
 Task<void> AppState::reloadFsSource() {
   logger_.log("FsSource reloadAsync");
-  auto reloading = fsSource_->reloadAsync();
-  co_await reloading;
+  try {
+    auto reloading = fsSource_->reloadAsync();
+    co_await reloading;
+  } catch (const std::exception& e) {
+    logger_.error(std::string("FsSource reloadAsync failed: ") + e.what());
+  }
   notify();
 }
 
@@ -389,6 +402,46 @@ Task<void> AppState::reloadPlugins() {
   co_await loading;
   auto changing = changeSource(sources_.count(current) ? current : std::string("FsSource"));
   co_await changing;
+  if (plugins_) plugins_->checkPluginVersions();
+  notify();
+}
+
+Task<void> AppState::reloadPlugin(PluginRef plugin) {
+  logger_.log("reloadPlugin: " + plugin.id);
+  if (!plugins_) co_return;
+  const bool isSource = plugin.type == "js:source";
+  const bool wasCurrent = currentSource_->sourceId() == plugin.id;
+  std::shared_ptr<Source> old;
+  if (isSource) {
+    if (auto it = sources_.find(plugin.id); it != sources_.end()) {
+      old = it->second;  // alive while it may still be the current source
+      sources_.erase(it);
+      if (wasCurrent) currentSource_ = fsSource_.get();
+    }
+    notify();
+  }
+  std::shared_ptr<Source> loaded;
+  bool ok = true;
+  try {
+    auto loading = plugins_->loadPluginAsync(plugin.id);
+    loaded = co_await loading;
+  } catch (const std::exception& e) {
+    ok = false;
+    logger_.error("reloadPlugin " + plugin.id + ": " + e.what());
+  }
+  if (ok) {
+    logger_.log("Plugins: " + plugins_->pluginsText());
+    if (isSource && loaded) {
+      sources_[loaded->sourceId()] = loaded;
+      if (wasCurrent) {
+        auto changing = changeSource(loaded->sourceId());
+        co_await changing;
+      }
+    } else if (!isSource) {
+      isLyricsPluginLoaded = !plugins_->lyricsPluginId().empty();
+    }
+  }
+  plugins_->checkPluginVersions();
   notify();
 }
 

@@ -38,7 +38,17 @@ class PluginHost {
   // "" when no lyrics plugin is loaded.
   virtual std::string lyricsPluginId() const = 0;
   virtual Task<void> checkForUpdatesAsync() = 0;
+  virtual void checkPluginVersions() = 0;
   virtual std::string pluginsText() const = 0;
+  // Loads (again) one installed plugin; its source for a source plugin,
+  // null for a lyrics plugin. Throws when the plugin cannot be loaded.
+  virtual Task<std::shared_ptr<Source>> loadPluginAsync(std::string pluginId) = 0;
+};
+
+// The plugin a reload is about.
+struct PluginRef {
+  std::string id;
+  std::string type;  // "js:source" or "js:lyrics"
 };
 
 class AppState : public Observable {
@@ -92,6 +102,7 @@ class AppState : public Observable {
   bool canBack() const;
 
   Task<void> reloadPlugins();
+  Task<void> reloadPlugin(PluginRef plugin);
 
   // Sheet listeners: sizes are fractions of the window height.
   void onQueueSheetSize(double size);

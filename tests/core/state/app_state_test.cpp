@@ -13,6 +13,7 @@
 #include "playback/gst/gst_audio_player.h"
 #include "playback/playback.h"
 #include "support/captured_output.h"
+#include "support/local_file_source.h"
 #include "support/music_fixtures.h"
 #include "support/temp_dir.h"
 
@@ -21,6 +22,35 @@ using namespace std::chrono_literals;
 
 namespace tw {
 namespace {
+
+// The installed plugins as the plugin manager will hand them over.
+class TestPluginHost : public PluginHost {
+ public:
+  explicit TestPluginHost(Playback& playback) : playback_(playback) {}
+  std::vector<std::string> installed;
+  int versionChecks = 0;
+
+  Task<std::vector<std::shared_ptr<Source>>> loadInstalledPluginsAsync() override {
+    std::vector<std::shared_ptr<Source>> out;
+    for (const auto& id : installed) out.push_back(make(id));
+    co_return out;
+  }
+  std::string lyricsPluginId() const override { return ""; }
+  Task<void> checkForUpdatesAsync() override { co_return; }
+  void checkPluginVersions() override { ++versionChecks; }
+  std::string pluginsText() const override { return toText(installed); }
+  Task<std::shared_ptr<Source>> loadPluginAsync(std::string id) override {
+    if (std::find(installed.begin(), installed.end(), id) == installed.end())
+      throw std::runtime_error("not installed: " + id);
+    co_return make(id);
+  }
+
+ private:
+  std::shared_ptr<Source> make(const std::string& id) {
+    return std::make_shared<test::LocalFileSource>(playback_, id);
+  }
+  Playback& playback_;
+};
 
 class AppStateTest : public ::testing::Test {
  protected:
@@ -43,10 +73,10 @@ class AppStateTest : public ::testing::Test {
     test::endCapture();
     unsetenv("XDG_DATA_HOME");
   }
-  void start(std::vector<std::string> args) {
+  void start(std::vector<std::string> args, PluginHost* plugins = nullptr) {
     config.cliArgs = std::move(args);
     config.init();
-    state = std::make_unique<AppState>(config, *playback, nullptr);
+    state = std::make_unique<AppState>(config, *playback, plugins);
     ASSERT_TRUE(iterateMainLoopUntil([&] { return state->isInitDone(); }, 30s));
   }
 
@@ -142,6 +172,28 @@ TEST_F(AppStateTest, PickingAMusicFolderRescansIt) {
   EXPECT_TRUE(done);
   EXPECT_EQ(config.musicDir, other.string());
   EXPECT_EQ(state->fsSource().musicItems().front()->filepath(), (other / "old.mp3").string());
+}
+
+TEST_F(AppStateTest, PluginSourcesJoinTheSidebarAndSurviveReloads) {
+  TestPluginHost plugins(*playback);
+  plugins.installed = {"Alpha-plugin"};
+  start({}, &plugins);
+  ASSERT_EQ(state->sources().size(), 2u);
+  auto taps = state->getSidebarButtonOnTaps();
+  taps[4]();  // sorted by id: the plugin comes before "FsSource"
+  ASSERT_TRUE(iterateMainLoopUntil([&] { return state->isSourceReady; }, 5s));
+  EXPECT_EQ(state->currentSource().sourceId(), "Alpha-plugin");
+
+  auto reloadingOne = state->reloadPlugin({"Alpha-plugin", "js:source"});
+  runUntilDone(reloadingOne);
+  EXPECT_EQ(state->currentSource().sourceId(), "Alpha-plugin");
+
+  plugins.installed.clear();  // the current plugin was removed
+  auto reloading = state->reloadPlugins();
+  runUntilDone(reloading);
+  EXPECT_EQ(state->currentSource().sourceId(), "FsSource");
+  EXPECT_EQ(state->sources().size(), 1u);
+  EXPECT_GE(plugins.versionChecks, 2);
 }
 
 }  // namespace

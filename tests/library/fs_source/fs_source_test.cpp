@@ -11,6 +11,7 @@
 #include "core/config/config.h"
 #include "core/texts/lang.h"
 #include "library/dialog_funcs.h"
+#include "library/fs/files.h"
 #include "playback/gst/gst_audio_player.h"
 #include "playback/playback.h"
 #include "support/captured_output.h"
@@ -488,6 +489,34 @@ TEST_F(FsSourceTest, SingleFileTemporarySourceShowsOnlyThatTrack) {
   EXPECT_FALSE(has(run(building), lang().To_artist));  // no artists tab to go to
   EXPECT_TRUE(iterateMainLoopUntil(
       [&] { return temp.loader().isDurationPassDone(temp.loader().loadGeneration()); }, 60s));
+}
+
+TEST_F(FsSourceTest, AVanishedOrUnreadableFolderKeepsWhatWasThereAndDeletingAGoneFileOnlyWarns) {
+  addTrack("a.m4a", "Alpha", "Artist", "Album");
+  choose();
+  ASSERT_EQ(source->musicItems().size(), 1u);
+
+  // The file goes away behind the player's back: deleting it only warns.
+  auto alpha = track("Alpha");
+  fs::remove(music / "a.m4a");
+  tap(actions(alpha), lang().Delete);
+  auto confirmed = dialogs.onConfirm();
+  run(confirmed);
+  EXPECT_NE(test::endCapture().find("Not ok while deleting"), std::string::npos);
+  test::beginCapture();
+  EXPECT_EQ(reloads, 0);
+
+  // The whole folder goes away: choosing the source changes nothing.
+  fs::remove_all(music);
+  choose();
+  EXPECT_EQ(source->musicItems().size(), 1u);
+
+  // Something that exists but cannot be listed (a file where the folder was,
+  // which even root cannot list) reaches the caller as such.
+  test::writeFile(music, "not a folder");
+  auto reloading = source->reloadAsync();
+  EXPECT_THROW(run(reloading), FetchDirectoryFilesException);
+  fs::remove(music);
 }
 
 }  // namespace
