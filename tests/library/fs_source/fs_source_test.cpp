@@ -519,5 +519,29 @@ TEST_F(FsSourceTest, AVanishedOrUnreadableFolderKeepsWhatWasThereAndDeletingAGon
   fs::remove(music);
 }
 
+TEST_F(FsSourceTest, ReinitStartsOverAndTheCacheCanBeDeleted) {
+  addTrack("a.m4a", "Alpha", "Artist", "Album");
+  choose();
+  tab(3);
+  open("Album");
+  ASSERT_TRUE(source->canBack());
+  auto& loader = source->loader();
+  ASSERT_TRUE(iterateMainLoopUntil(
+      [&] { return loader.isDurationPassDone(loader.loadGeneration()); }, 30s));
+  int generation = loader.loadGeneration();
+
+  auto reinit = source->reinitAsync();
+  run(reinit);
+  EXPECT_EQ(source->currTabIdx(), 0);
+  EXPECT_FALSE(source->canBack());
+  EXPECT_GT(loader.loadGeneration(), generation);  // scanned again
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Alpha"}));
+
+  ASSERT_TRUE(iterateMainLoopUntil(
+      [&] { return loader.isDurationPassDone(loader.loadGeneration()); }, 30s));
+  EXPECT_TRUE(source->deleteCachedFilesInfoConfig());
+  EXPECT_FALSE(source->deleteCachedFilesInfoConfig());  // nothing left to delete
+}
+
 }  // namespace
 }  // namespace tw
