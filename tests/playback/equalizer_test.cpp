@@ -7,24 +7,18 @@
 #include "core/texts/lang.h"
 #include "playback/equalizer/equalizer_control.h"
 #include "playback/gst/gst_audio_player.h"
-#include "support/captured_output.h"
+#include "support/configured_test.h"
 #include "support/temp_dir.h"
 
 namespace tw {
 namespace {
 
-class EqualizerTest : public ::testing::Test {
+class EqualizerTest : public test::ConfiguredTest {
  protected:
-  void SetUp() override {
-    setenv("MARROWDECK_AUDIO_SINK", "fakesink sync=true", 1);
-    setenv("XDG_DATA_HOME", dir.str().c_str(), 1);
-    test::beginCapture();
-    config.init();
-  }
+  static void SetUpTestSuite() { setenv("MARROWDECK_AUDIO_SINK", "fakesink sync=true", 1); }
   void TearDown() override {
     player.dispose();
-    test::endCapture();
-    unsetenv("XDG_DATA_HOME");
+    ConfiguredTest::TearDown();
   }
   void init(EqualizerControl& eq) {
     auto t = eq.initEqSettingsAsync();
@@ -41,8 +35,6 @@ class EqualizerTest : public ::testing::Test {
     return out;
   }
 
-  test::TempDir dir;
-  Config config;
   GstAudioPlayer player;
 };
 

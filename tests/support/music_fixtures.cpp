@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 
 #include "support/temp_dir.h"
@@ -46,6 +47,22 @@ fs::path mp3Fixture(const std::string& name) {
     made.insert(name);
   }
   return fixtureDir() / name;
+}
+
+std::map<std::string, std::string> mp3FixtureProbe(const fs::path& mp3) {
+  std::map<std::string, std::string> values;
+  std::istringstream lines(readFile(fs::path(mp3).replace_extension(".probe")));
+  for (std::string line; std::getline(lines, line);)
+    if (auto eq = line.find('='); eq != std::string::npos)
+      values[line.substr(0, eq)] = line.substr(eq + 1);
+  return values;
+}
+
+std::chrono::microseconds mp3FixtureFramesDuration(const fs::path& mp3) {
+  auto probe = mp3FixtureProbe(mp3);
+  const long long frames = std::stoll(probe.at("packets"));
+  const long long rate = std::stoll(probe.at("sample_rate"));
+  return std::chrono::microseconds(frames * 1152 * 1000000 / rate);
 }
 
 fs::path m4aFixture(const std::string& name, const std::string& title, const std::string& artist,

@@ -506,16 +506,23 @@ GstAudioPlayer::~GstAudioPlayer() {
   core_->dispose();
 }
 
-Task<std::optional<AudioPlayer::Millis>> GstAudioPlayer::setFilePathAsync(std::string path) {
-  auto core = core_;
-  core->ensureUsable();
-  auto prerolled = core->startLoad(gst::fileUri(path), Core::Input::file, "\"" + path + "\"");
+Task<std::optional<AudioPlayer::Millis>> GstAudioPlayer::awaitPreroll(std::shared_ptr<Core> core,
+                                                                      Completer<bool> prerolled) {
   const int generation = core->generation;
   auto waiting = prerolled.wait();
   co_await waiting;
   if (core->disposed) co_await NeverResume{};
   core->checkStillCurrent(generation);
-  auto duration = core->engineDuration();
+  co_return core->engineDuration();
+}
+
+Task<std::optional<AudioPlayer::Millis>> GstAudioPlayer::setFilePathAsync(std::string path) {
+  auto core = core_;
+  core->ensureUsable();
+  auto prerolled = core->startLoad(gst::fileUri(path), Core::Input::file, "\"" + path + "\"");
+  const int generation = core->generation;
+  auto measuring = awaitPreroll(core, std::move(prerolled));
+  auto duration = co_await measuring;
   if (gst::isMp3Path(path)) {
     auto walking = runInBackground([path] { return gst::exactMp3Duration(path); });
     auto exact = co_await walking;
@@ -538,13 +545,8 @@ Task<std::optional<AudioPlayer::Millis>> GstAudioPlayer::setUrlAsync(std::string
     std::lock_guard lock(core->sourceMutex);
     if (!core->proxy.empty()) name += " through the HTTP proxy \"" + core->proxy + "\"";
   }
-  auto prerolled = core->startLoad(url, Core::Input::url, name);
-  const int generation = core->generation;
-  auto waiting = prerolled.wait();
-  co_await waiting;
-  if (core->disposed) co_await NeverResume{};
-  core->checkStillCurrent(generation);
-  auto duration = core->engineDuration();
+  auto measuring = awaitPreroll(core, core->startLoad(url, Core::Input::url, name));
+  auto duration = co_await measuring;
   core->loadedDuration = duration;
   co_return duration;
 }
@@ -554,13 +556,9 @@ Task<std::optional<AudioPlayer::Millis>> GstAudioPlayer::setByteStreamAsync() {
   core->ensureUsable();
   // The appsrc exists once the state change below returns: pushBuffer works
   // before this task is awaited, and preroll needs those bytes.
-  auto prerolled = core->startLoad("appsrc://", Core::Input::stream, "the byte stream");
-  const int generation = core->generation;
-  auto waiting = prerolled.wait();
-  co_await waiting;
-  if (core->disposed) co_await NeverResume{};
-  core->checkStillCurrent(generation);
-  auto duration = core->engineDuration();
+  auto measuring =
+      awaitPreroll(core, core->startLoad("appsrc://", Core::Input::stream, "the byte stream"));
+  auto duration = co_await measuring;
   core->loadedDuration = duration;
   co_return duration;
 }

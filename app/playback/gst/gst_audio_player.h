@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/async/main_loop.h"
 #include "playback/audio_player.h"
 
 namespace tw {
@@ -81,6 +82,9 @@ class GstAudioPlayer : public AudioPlayer {
 
  private:
   struct Core;
+  // Waits for the input started by Core::startLoad and reads its duration.
+  static Task<std::optional<Millis>> awaitPreroll(std::shared_ptr<Core> core,
+                                                  Completer<bool> prerolled);
   std::shared_ptr<Core> core_;
 };
 

@@ -7,6 +7,7 @@
 #include "core/stores/json_storage.h"
 #include "core/stores/priority_storage.h"
 #include "support/captured_output.h"
+#include "support/configured_test.h"
 #include "support/temp_dir.h"
 
 namespace tw {
@@ -45,20 +46,7 @@ TEST(JsonStorage, EmptyStoreFailsToSaveQuietly) {
   EXPECT_EQ(store.getProperty("k"), 1);
 }
 
-class PriorityStorageTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    setenv("XDG_DATA_HOME", dir.str().c_str(), 1);
-    test::beginCapture();
-    config.init();
-  }
-  void TearDown() override {
-    test::endCapture();
-    unsetenv("XDG_DATA_HOME");
-  }
-  test::TempDir dir;
-  Config config;
-};
+class PriorityStorageTest : public test::ConfiguredTest {};
 
 TEST_F(PriorityStorageTest, MostRecentFirstWithoutDuplicatesAndAtMostTwenty) {
   PriorityStorage history(config, "searchSuggestions");

@@ -5,27 +5,19 @@
 #include "core/config/config.h"
 #include "core/texts/lang.h"
 #include "core/texts/lang_setting.h"
-#include "support/captured_output.h"
+#include "support/configured_test.h"
 #include "support/temp_dir.h"
 
 namespace tw {
 namespace {
 
-class LangSettingTest : public ::testing::Test {
+class LangSettingTest : public test::ConfiguredTest {
  protected:
-  void SetUp() override {
-    setenv("XDG_DATA_HOME", dir.str().c_str(), 1);
-    test::beginCapture();
-    config.init();
-  }
   void TearDown() override {
-    test::endCapture();
-    unsetenv("XDG_DATA_HOME");
+    ConfiguredTest::TearDown();
     unsetenv("LC_ALL");
     setGlobalLang(enLang());
   }
-  test::TempDir dir;
-  Config config;
 };
 
 TEST_F(LangSettingTest, StartChoiceFollowsSettingThenLocale) {

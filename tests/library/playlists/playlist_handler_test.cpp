@@ -4,7 +4,7 @@
 
 #include "core/config/config.h"
 #include "library/playlists/playlist_handler.h"
-#include "support/captured_output.h"
+#include "support/configured_test.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -12,12 +12,10 @@ namespace fs = std::filesystem;
 namespace tw {
 namespace {
 
-class PlaylistHandlerTest : public ::testing::Test {
+class PlaylistHandlerTest : public test::ConfiguredTest {
  protected:
   void SetUp() override {
-    setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
-    test::beginCapture();
-    config.init();
+    ConfiguredTest::SetUp();
     fs::create_directories(music);
     for (auto name : {"a", "b", "c"}) {
       Tags tags;
@@ -31,15 +29,9 @@ class PlaylistHandlerTest : public ::testing::Test {
     handler = std::make_unique<PlaylistHandler>(
         config, music.string(), [this] { ++loads; }, [this] { ++updates; });
   }
-  void TearDown() override {
-    test::endCapture();
-    unsetenv("XDG_DATA_HOME");
-  }
   std::string file(const std::string& name) { return test::readFile(music / (name + ".m3u")); }
 
-  test::TempDir dir;
   fs::path music = dir / "music";
-  Config config;
   PlaylistHandler::Tracks all;
   std::unique_ptr<PlaylistHandler> handler;
   int loads = 0, updates = 0;

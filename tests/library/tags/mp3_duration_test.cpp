@@ -22,17 +22,12 @@ namespace fs = std::filesystem;
 using std::string;
 using std::chrono::microseconds;
 
-fs::path fixture(const string& name) { return test::mp3Fixture(name); }
+fs::path fixture(const string& name) {
+  return test::mp3Fixture(name);
+}
 
-// What ffprobe said about a fixture: "packets", "sample_rate", "duration".
 std::map<string, string> probeOf(const fs::path& mp3) {
-  std::map<string, string> values;
-  std::istringstream lines(test::readFile(fs::path(mp3).replace_extension(".probe")));
-  for (string line; std::getline(lines, line);) {
-    auto eq = line.find('=');
-    if (eq != string::npos) values[line.substr(0, eq)] = line.substr(eq + 1);
-  }
-  return values;
+  return test::mp3FixtureProbe(mp3);
 }
 
 double us(int64_t samples, int rate) {

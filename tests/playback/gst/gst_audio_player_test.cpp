@@ -48,17 +48,9 @@ std::string lowered(std::string s) {
   return s;
 }
 
-// The playing time of an MP3 fixture from the frames ffprobe counted when it
-// was made (NAME.probe beside it).
+// The playing time of an MP3 fixture from the frames ffprobe counted.
 Millis framesDuration(const fs::path& mp3) {
-  std::ifstream in(fs::path(mp3).replace_extension(".probe"));
-  std::map<std::string, std::string> values;
-  for (std::string line; std::getline(in, line);)
-    if (auto eq = line.find('='); eq != std::string::npos)
-      values[line.substr(0, eq)] = line.substr(eq + 1);
-  const long long frames = std::stoll(values.at("packets"));
-  const long long rate = std::stoll(values.at("sample_rate"));
-  return Millis((frames * 1152 * 1000 + rate / 2) / rate);
+  return std::chrono::round<Millis>(test::mp3FixtureFramesDuration(mp3));
 }
 
 class GstAudioPlayerTest : public ::testing::Test {

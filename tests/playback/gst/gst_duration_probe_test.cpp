@@ -19,17 +19,9 @@ namespace {
 
 using Micros = std::chrono::microseconds;
 
-// The playing time of an MP3 fixture from the frames ffprobe counted when it
-// was made (NAME.probe beside it).
+// The playing time of an MP3 fixture from the frames ffprobe counted.
 Micros framesDuration(const fs::path& mp3) {
-  std::ifstream in(fs::path(mp3).replace_extension(".probe"));
-  std::map<std::string, std::string> values;
-  for (std::string line; std::getline(in, line);)
-    if (auto eq = line.find('='); eq != std::string::npos)
-      values[line.substr(0, eq)] = line.substr(eq + 1);
-  const long long frames = std::stoll(values.at("packets"));
-  const long long rate = std::stoll(values.at("sample_rate"));
-  return Micros(frames * 1152 * 1000000 / rate);
+  return test::mp3FixtureFramesDuration(mp3);
 }
 
 TEST(GstDurationProbeTest, MeasuresMp3AndM4aFiles) {
