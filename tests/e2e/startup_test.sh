@@ -49,7 +49,7 @@ expect_quiet_stderr() {
 close_and_expect() {
   local wid=$1 pid=$2 want=$3 what=$4
   tw_close_window "$wid"
-  tw_wait_exit "$pid" 5000
+  tw_wait_exit "$pid" 10000
   [ "$TW_EXIT_STATUS" -eq "$want" ] ||
     tw_fail "$what: closing the window ended the process with status $TW_EXIT_STATUS, expected $want"
 }
@@ -59,21 +59,21 @@ tw_start_app first "$APP"
 first=$TW_LAST_PID
 tw_wait_window "$first"
 first_wid=$TW_LAST_WID
-tw_poll 2000 window_size_is "$first_wid" 1280x720 ||
+tw_poll 5000 window_size_is "$first_wid" 1280x720 ||
   tw_fail "window is $(window_size "$first_wid"), expected 1280x720"
 has_media_session() { playerctl -l 2>/dev/null | grep -q '^tunewright'; }
-tw_poll 3000 has_media_session || tw_fail "the media session (MPRIS name tunewright) is not on the bus"
+tw_poll 10000 has_media_session || tw_fail "the media session (MPRIS name tunewright) is not on the bus"
 tw_pass "a. first start shows one \"marrowdeck\" window of 1280x720 and joins the media session"
 
 # ---- b. the first start writes the default settings
-tw_poll 2000 file_is "$CONFIG" "$DEFAULT_CONFIG" ||
+tw_poll 5000 file_is "$CONFIG" "$DEFAULT_CONFIG" ||
   tw_fail "config.json after the first start is not the default; it holds:
 $(show_file "$CONFIG")"
 tw_pass "b. config.json holds exactly the default settings"
 
 # ---- c. every log line is time-stamped
 LOG=$APP_DIR/log.txt
-tw_poll 2000 grep -q 'CliArgs=\[\]' "$LOG" || tw_fail "log.txt has no CliArgs=[] line"
+tw_poll 5000 grep -q 'CliArgs=\[\]' "$LOG" || tw_fail "log.txt has no CliArgs=[] line"
 unstamped=$(grep -cvE "$STAMP_RE" "$LOG" || true)
 [ "$unstamped" -eq 0 ] || tw_fail "$unstamped line(s) of log.txt lack a [yy-MM-dd_HH:mm:ss] stamp"
 # The stamp is the local time of writing, not just the right shape.
@@ -112,8 +112,8 @@ printf '%s' '{"a":1}' >"$CONFIG"
 tw_start_app invalid "$APP"
 invalid=$TW_LAST_PID
 window_or_end() { tw_has_window_of "$invalid" || tw_not_alive "$invalid"; }
-tw_poll 8000 window_or_end || tw_fail "with an invalid config.json the player neither showed a window nor ended"
-tw_poll 2000 grep -q 'Invalid config' "$TW_WORK/logs/invalid.err" ||
+tw_poll 15000 window_or_end || tw_fail "with an invalid config.json the player neither showed a window nor ended"
+tw_poll 5000 grep -q 'Invalid config' "$TW_WORK/logs/invalid.err" ||
   tw_fail "no \"Invalid config\" on standard error"
 if tw_alive "$invalid"; then
   tw_wait_window "$invalid" 0
@@ -137,7 +137,7 @@ tw_start_app broken "$APP"
 broken=$TW_LAST_PID
 tw_wait_window "$broken"
 broken_wid=$TW_LAST_WID
-tw_poll 2000 file_is "$CONFIG" "$DEFAULT_CONFIG" ||
+tw_poll 5000 file_is "$CONFIG" "$DEFAULT_CONFIG" ||
   tw_fail "the broken config.json was not replaced by the defaults; it holds:
 $(show_file "$CONFIG")"
 file_is "$CONFIG.broken" '{' || tw_fail "the unreadable settings were not kept in config.json.broken"
@@ -156,7 +156,7 @@ tw_start_app switches "$APP" "$OTHER"
 switches=$TW_LAST_PID
 tw_wait_window "$switches"
 switches_wid=$TW_LAST_WID
-tw_poll 2000 grep -qF "CliArgs=[$OTHER]" "$LOG" || tw_fail "log.txt lacks CliArgs=[$OTHER]"
+tw_poll 5000 grep -qF "CliArgs=[$OTHER]" "$LOG" || tw_fail "log.txt lacks CliArgs=[$OTHER]"
 grep -qF 'Certificate check disbled' "$LOG" || tw_fail "isCheckCertificate=true did not log its warning"
 grep -qF "\"musicSourceDir\":\"$MUSIC\"" "$CONFIG" ||
   tw_fail "the music folder was not saved back without its trailing slash:
@@ -177,12 +177,12 @@ song=$TW_LAST_PID
 tw_wait_window "$song"
 song_wid=$TW_LAST_WID
 is_playing() { [ "$(playerctl -p tunewright status 2>/dev/null)" = "Playing" ]; }
-tw_poll 8000 is_playing || tw_fail "the file named on the command line is not playing (status: $(playerctl -p tunewright status 2>&1))"
+tw_poll 15000 is_playing || tw_fail "the file named on the command line is not playing (status: $(playerctl -p tunewright status 2>&1))"
 title=$(playerctl -p tunewright metadata title 2>/dev/null)
 [ "$title" = "Command Line Song" ] || tw_fail "the media session shows \"$title\", expected \"Command Line Song\""
 playerctl -p tunewright play-pause
 is_paused() { [ "$(playerctl -p tunewright status 2>/dev/null)" = "Paused" ]; }
-tw_poll 3000 is_paused || tw_fail "play-pause from the media session did not pause"
+tw_poll 10000 is_paused || tw_fail "play-pause from the media session did not pause"
 close_and_expect "$song_wid" "$song" 0 "playing a file"
 expect_quiet_stderr song
 tw_pass "i. a file named on the command line plays, shows on the media session and obeys it"

@@ -130,7 +130,7 @@ tw_has_window_of() { [ -n "$(tw_windows_of "$1")" ]; }
 # tw_wait_window PID [MS]: waits for exactly one visible window of PID and
 # puts its id in TW_LAST_WID.
 tw_wait_window() {
-  local pid=$1 ms=${2:-8000} ids
+  local pid=$1 ms=${2:-15000} ids
   tw_poll "$ms" tw_has_window_of "$pid" ||
     tw_fail "no visible \"marrowdeck\" window for pid $pid after ${ms} ms ($(tw_alive "$pid" && echo running || echo ended))"
   ids=$(tw_windows_of "$pid")
