@@ -5,6 +5,7 @@
 // this interface; events, playback hand-over and seeks go to the source that
 // owns the track.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -60,6 +61,11 @@ class Source {
   virtual bool isShowPreloader() const = 0;
   // Replaces the page body with a "Reload" button; empty when there is none.
   virtual std::string errorText() const = 0;
+
+  // The header buttons the source asks for ("search", "queue", "settings").
+  virtual std::vector<std::string> buttons() const { return {"search", "queue"}; }
+  // How long search suggestions wait for more typing.
+  virtual std::chrono::milliseconds debounceDelay() const { return std::chrono::milliseconds(0); }
 
   // Shows the results as the current page.
   virtual Task<void> searchAsync(std::string text) = 0;

@@ -1,49 +1,102 @@
 #include "ui/app.h"
 
 #include <gtkmm/settings.h>
+
 #include <gtkmm/stylecontext.h>
 #include <gtkmm/window.h>
+#include <algorithm>
 
 #include "core/config/config.h"
 #include "core/log/logger.h"
 #include "core/state/app_state.h"
+#include "input/selection_state.h"
+#include "library/cache/thumbnail_cache.h"
+#include "library/fs_source/fs_source.h"
 #include "platform/window_manager.h"
 #include "playback/gst/gst_audio_player.h"
 #include "playback/media_session/audio_handler.h"
 #include "playback/playback_state.h"
-#include "ui/theme/css_colour.h"
-#include "ui/theme/default_palette.h"
+#include "ui/actions/snack_bar.h"
+#include "ui/actions/tap_handlers.h"
+#include "ui/home/home_screen.h"
+#include "ui/theme/theme_css.h"
 
 namespace tw {
 
 App& App::attach(Gtk::Window& window, std::unique_ptr<MyAudioHandler> handler) {
   if (window.get_child()) window.remove();
-  auto* app = Gtk::manage(new App(std::move(handler)));
+  auto* app = Gtk::manage(new App(window, std::move(handler)));
   window.add(*app);
   app->show_all();
   return *app;
 }
 
-App::App(std::unique_ptr<MyAudioHandler> handler) : handler_(std::move(handler)) {
+App::App(Gtk::Window& window, std::unique_ptr<MyAudioHandler> handler)
+    : handler_(std::move(handler)) {
   // The shared state objects, in the order the rest relies on.
   playbackState_ =
       std::make_unique<PlaybackState>(std::make_unique<GstAudioPlayer>(), handler_.get());
   appState_ = std::make_unique<AppState>(config, playbackState_->playback(), nullptr);
+  selection_ = std::make_unique<SelectionState>();
+  thumbnails_ = std::make_unique<ThumbnailCache>();
 
   set_name("tw-root");
   get_style_context()->add_class("tw-root");
+  window.get_style_context()->add_class("tw-root");
   if (auto settings = Gtk::Settings::get_default())
     settings->property_gtk_application_prefer_dark_theme() = true;
-  css_ = Gtk::CssProvider::create();
-  css_->load_from_data(".tw-root { background-color: " + theme::cssColour(theme::kDefaultBg) +
-                       "; color: " + theme::cssColour(theme::kDefaultText) + "; }");
-  Gtk::StyleContext::add_provider_for_screen(Gdk::Screen::get_default(), css_,
-                                             GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  theme_ = std::make_unique<theme::ThemeSheet>();
+  theme_->apply(theme::Palette{});
+
+  add(overlay_);
+  snackBars_ = std::make_unique<ui::SnackBarHost>(overlay_);
+  context_.window = &window;
+  context_.overlay = &overlay_;
+  context_.config = &config;
+  context_.appState = appState_.get();
+  context_.playbackState = playbackState_.get();
+  context_.selection = selection_.get();
+  context_.thumbnails = thumbnails_.get();
+  context_.theme = theme_.get();
+  context_.showSnackBar = [this](const std::string& text) { snackBars_->show(text); };
+  ui::setCtx(&context_);
+
+  ui::connectSelectionActions(*selection_);
+  home_ = Gtk::make_managed<ui::HomeScreen>(context_);
+  overlay_.add(*home_);
+  connectSources();
+  appSub_ = std::make_unique<ui::Subscription>(*appState_, [this] { connectSources(); });
+  // The mouse's back button goes back a page, as the back gesture does.
+  add_events(Gdk::BUTTON_PRESS_MASK);
+  signal_button_press_event().connect([this](GdkEventButton* event) {
+    if (event->type != GDK_BUTTON_PRESS || event->button != 8 || !appState_->canBack())
+      return false;
+    const bool result = appState_->back();
+    gLogger.view(std::string("MainPopScope: didPop=") + (result ? "true" : "false"));
+    return true;
+  });
+
   set_can_focus(true);
   signal_map().connect([this] { onFirstFrame(); });
 }
 
+void App::connectSources() {
+  for (const auto& [id, source] : appState_->sources()) {
+    auto* fs = dynamic_cast<FsSource*>(source.get());
+    if (!fs || std::find(connectedSources_.begin(), connectedSources_.end(), fs) !=
+                   connectedSources_.end())
+      continue;
+    connectedSources_.push_back(fs);
+    ui::connectSourceDialogs(*fs);
+  }
+}
+
 App::~App() {
+  appSub_.reset();
+  // Screens observe the state objects: they go first.
+  for (auto* child : overlay_.get_children()) static_cast<Gtk::Container&>(overlay_).remove(*child);
+  snackBars_.reset();
+  ui::setCtx(nullptr);
   appState_.reset();
   // Stops the player and releases the media session.
   if (playbackState_) playbackState_->playback().dispose();

@@ -1,12 +1,17 @@
 #pragma once
-// The root screen: the themed surface every other screen lives on. It also
-// owns the window's close sequence, so that whatever must be released first
-// (playback) is released before the window goes.
+// The root screen: the themed surface every other screen lives on. It owns
+// the shared state objects and the window-wide services, and the window's
+// close sequence, so that whatever must be released first (playback) is
+// released before the window goes.
 
-#include <gtkmm/cssprovider.h>
 #include <gtkmm/eventbox.h>
+#include <gtkmm/overlay.h>
 
 #include <memory>
+#include <vector>
+
+#include "ui/observe.h"
+#include "ui/ui_context.h"
 
 namespace Gtk {
 class Window;
@@ -17,6 +22,15 @@ namespace tw {
 class AppState;
 class MyAudioHandler;
 class PlaybackState;
+class SelectionState;
+class ThumbnailCache;
+namespace theme {
+class ThemeSheet;
+}
+namespace ui {
+class HomeScreen;
+class SnackBarHost;
+}  // namespace ui
 
 class App : public Gtk::EventBox {
  public:
@@ -30,16 +44,26 @@ class App : public Gtk::EventBox {
   AppState& appState() const { return *appState_; }
 
  private:
-  explicit App(std::unique_ptr<MyAudioHandler> handler);
+  App(Gtk::Window& window, std::unique_ptr<MyAudioHandler> handler);
   void onFirstFrame();
   void onWindowClose();
+  // Connects the local sources' menus to the screens, once per source.
+  void connectSources();
 
   // Destroyed in reverse order: the application state before the playback
   // state it drives, both before the media session.
   std::unique_ptr<MyAudioHandler> handler_;
   std::unique_ptr<PlaybackState> playbackState_;
   std::unique_ptr<AppState> appState_;
-  Glib::RefPtr<Gtk::CssProvider> css_;
+  std::unique_ptr<SelectionState> selection_;
+  std::unique_ptr<ThumbnailCache> thumbnails_;
+  std::unique_ptr<theme::ThemeSheet> theme_;
+  std::unique_ptr<ui::SnackBarHost> snackBars_;
+  ui::UiContext context_;
+  Gtk::Overlay overlay_;
+  ui::HomeScreen* home_ = nullptr;
+  std::vector<const void*> connectedSources_;
+  std::unique_ptr<ui::Subscription> appSub_;
   bool firstFrameDone_ = false;
 };
 

@@ -61,6 +61,8 @@ EnLang::EnLang() {
   Key_bindings = "Key bindings";
   Volume = "Volume";
   Equalizer = "Equalizer";
+  Equalizer_widget_errored = "Equalizer widget errored";
+  Copy = "Copy";
   Licenses = "Licenses";
   For_developers = "For developers";
   phrase__clear_cache = "Clear cache: cached files, track durations";
@@ -217,6 +219,11 @@ EnLang::EnLang() {
   Automatic_check_for_plugin_updates = "Automatic check for plugin updates";
   Continue = "Continue";
   Back = "Back";
+  Sort = "Sort";
+  Menu = "Menu";
+  Up = "Up";
+  Right_panel = "Right panel";
+  Source_settings = "Source settings";
   Tracks = "Tracks";
   Playlists = "Playlists";
   Artists = "Artists";
@@ -243,6 +250,9 @@ EnLang::EnLang() {
   eq__Soft = "Soft";
   eq__Soft_rock = "Soft rock";
   eq__Techno = "Techno";
+  Clear_selection = "Clear selection";
+  More_actions = "More actions";
+  Failed_to_load_folder = "Failed to load folder";
 }
 
 }  // namespace tw

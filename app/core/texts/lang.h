@@ -70,6 +70,8 @@ namespace tw {
   X(Key_bindings)                                                    \
   X(Volume)                                                          \
   X(Equalizer)                                                       \
+  X(Equalizer_widget_errored)                                        \
+  X(Copy)                                                            \
   X(Licenses)                                                        \
   X(For_developers)                                                  \
   X(phrase__clear_cache)                                             \
@@ -209,6 +211,11 @@ namespace tw {
   X(Automatic_check_for_plugin_updates)                              \
   X(Continue)                                                        \
   X(Back)                                                            \
+  X(Sort)                                                        \
+  X(Menu)                                                        \
+  X(Up)                                                          \
+  X(Right_panel)                                                 \
+  X(Source_settings)                                             \
   X(Tracks)                                                          \
   X(Playlists)                                                       \
   X(Artists)                                                         \
@@ -234,7 +241,10 @@ namespace tw {
   X(eq__Ska)                                                         \
   X(eq__Soft)                                                        \
   X(eq__Soft_rock)                                                   \
-  X(eq__Techno)
+  X(eq__Techno)                                                      \
+  X(Clear_selection)                                                 \
+  X(More_actions)                                                    \
+  X(Failed_to_load_folder)
 
 // One text per key. Only the language tables below fill it in.
 struct Lang {

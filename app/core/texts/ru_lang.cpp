@@ -61,6 +61,8 @@ RuLang::RuLang() {
   Key_bindings = "Сочетания клавиш";
   Volume = "Громкость";
   Equalizer = "Эквалайзер";
+  Equalizer_widget_errored = "Ошибка виджета эквалайзера";
+  Copy = "Копировать";
   Licenses = "Лицензии";
   For_developers = "Для разработчиков";
   phrase__clear_cache = "Очистить кэш: кэшированные файлы, длительность треков";
@@ -217,6 +219,11 @@ RuLang::RuLang() {
   Automatic_check_for_plugin_updates = "Автоматически проверять обновления плагинов";
   Continue = "Продолжить";
   Back = "Назад";
+  Sort = "Сортировка";
+  Menu = "Меню";
+  Up = "Вверх";
+  Right_panel = "Правая панель";
+  Source_settings = "Настройки источника";
   Tracks = "Треки";
   Playlists = "Плейлисты";
   Artists = "Исполнители";
@@ -243,6 +250,9 @@ RuLang::RuLang() {
   eq__Soft = "Мягкий";
   eq__Soft_rock = "Софт-рок";
   eq__Techno = "Техно";
+  Clear_selection = "Снять выделение";
+  More_actions = "Другие действия";
+  Failed_to_load_folder = "Не удалось загрузить папку";
 }
 
 }  // namespace tw

@@ -112,7 +112,7 @@ class FsSource : public Source {
   void setDurationProbe(MusicFolderLoader::DurationProbe probe);
 
   // The header buttons this source asks for.
-  std::vector<std::string> buttons() const { return {"search", "queue"}; }
+  std::vector<std::string> buttons() const override { return {"search", "queue"}; }
 
   // Dialogs owned by the screens: the action menu of an item (index, item,
   // section index) and the create-playlist dialog. Nothing happens without them.

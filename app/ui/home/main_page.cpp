@@ -1,0 +1,218 @@
+#include "ui/home/main_page.h"
+
+#include <glibmm/main.h>
+#include <gtkmm/window.h>
+
+#include <algorithm>
+
+#include "core/log/logger.h"
+#include "core/state/app_state.h"
+#include "core/texts/lang.h"
+#include "library/source.h"
+#include "playback/playback_state.h"
+#include "ui/actions/selection_bar.h"
+#include "ui/home/nav_frame.h"
+#include "ui/home/page_body.h"
+#include "ui/home/search_box.h"
+#include "ui/home/sidebar.h"
+#include "ui/home/sort_button.h"
+#include "ui/home/tab_bars.h"
+#include "ui/playback/bottom_controls.h"
+#include "ui/theme/icons.h"
+#include "ui/ui_context.h"
+
+namespace tw::ui {
+
+namespace {
+
+Gtk::Button* iconButton(const char* icon, const std::string& name) {
+  auto* button = Gtk::make_managed<Gtk::Button>();
+  button->get_style_context()->add_class("tw-flat");
+  button->set_image(*icons::makeIcon(icon, 20));
+  button->get_accessible()->set_name(name);
+  button->set_tooltip_text(name);
+  return button;
+}
+
+// The collapsed playback bar's height without the tab bar.
+constexpr int kCollapsedBar = 69;
+
+}  // namespace
+
+MainPage::MainPage(UiContext& context) : context_(context) {
+  column_.pack_start(buildTopBar(), false, false);
+  frame_ = Gtk::make_managed<NavFrame>(context_, true);
+  column_.pack_start(*frame_, true, true);
+  add(column_);
+
+  // The selection bar floats above the bottom.
+  auto* selection = Gtk::make_managed<SelectionInfo>();
+  selection->set_halign(Gtk::ALIGN_CENTER);
+  selection->set_valign(Gtk::ALIGN_END);
+  selection->set_margin_bottom(20 + kCollapsedBar);
+  add_overlay(*selection);
+
+  sheet_ = Gtk::make_managed<BottomControls>();
+  sheet_->set_valign(Gtk::ALIGN_END);
+  sheet_->set_no_show_all(true);
+  add_overlay(*sheet_);
+
+  scrim_.get_style_context()->add_class("tw-scrim");
+  scrim_.set_no_show_all(true);
+  scrim_.signal_button_press_event().connect([this](GdkEventButton*) {
+    closeDrawer();
+    return true;
+  });
+  add_overlay(scrim_);
+
+  auto* panel = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL);
+  panel->get_style_context()->add_class("tw-pane");
+  auto* bar = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL);
+  auto* back = iconButton(icons::kBack, lang().Back);
+  back->signal_clicked().connect([this] { closeDrawer(); });
+  bar->pack_start(*back, false, false);
+  panel->pack_start(*bar, false, false);
+  sidebar_ = Gtk::make_managed<Sidebar>(context_);
+  panel->pack_start(*sidebar_, true, true);
+  drawer_.add(*panel);
+  drawer_.set_transition_type(Gtk::REVEALER_TRANSITION_TYPE_SLIDE_RIGHT);
+  drawer_.set_transition_duration(200);
+  drawer_.set_halign(Gtk::ALIGN_START);
+  drawer_.set_valign(Gtk::ALIGN_FILL);
+  drawer_.property_child_revealed().signal_changed().connect([this] {
+    context_.appState->isDrawerOpen = drawer_.get_child_revealed();
+    if (!drawer_.get_child_revealed()) scrim_.hide();
+  });
+  add_overlay(drawer_);
+
+  context_.appState->closeDrawer = [this] { closeDrawer(); };
+  appSub_ = Subscription(*context_.appState, [this] { refresh(); });
+  playbackSub_ = Subscription(*context_.playbackState, [this] { updateSheet(); });
+  refresh();
+  updateSheet();
+}
+
+MainPage::~MainPage() {
+  context_.appState->closeDrawer = nullptr;
+  context_.appState->isDrawerOpen = false;
+}
+
+Gtk::Widget& MainPage::buildTopBar() {
+  const auto& l = lang();
+  auto* bar = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
+  bar->set_size_request(-1, 56);
+  bar->set_margin_start(4);
+  bar->set_margin_end(4);
+  leading_ = iconButton(icons::kMenu, l.Menu);
+  leading_->signal_clicked().connect([this] {
+    if (context_.appState->isSearchOpen) {
+      context_.appState->isSearchOpen = false;
+      context_.appState->notifyListeners();
+    } else {
+      openDrawer();
+    }
+  });
+  bar->pack_start(*leading_, false, false);
+
+  titleBox_ = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
+  title_ = Gtk::make_managed<Gtk::Label>();
+  title_->get_style_context()->add_class("tw-headline");
+  title_->set_ellipsize(Pango::ELLIPSIZE_END);
+  title_->set_xalign(0);
+  titleBox_->pack_start(*title_, false, false);
+  up_ = iconButton(icons::kUp, l.Up);
+  up_->set_no_show_all(true);
+  up_->signal_clicked().connect([this] {
+    gLogger.view("getAppBar back");
+    context_.appState->back();
+  });
+  titleBox_->pack_start(*up_, false, false);
+  bar->pack_start(*titleBox_, true, true);
+  search_ = Gtk::make_managed<SearchBox>(context_, true);
+  search_->set_no_show_all(true);
+  search_->set_valign(Gtk::ALIGN_CENTER);
+  bar->pack_start(*search_, true, true);
+
+  sort_ = Gtk::make_managed<SortButton>(context_);
+  bar->pack_start(*sort_, false, false);
+  sourceSettings_ = iconButton(icons::kSettings, l.Source_settings);
+  sourceSettings_->set_no_show_all(true);
+  sourceSettings_->signal_clicked().connect([this] {
+    auto& app = *context_.appState;
+    app.triggerSourceEvent(app.currentSource().sourceId(), "SourceSettingsClick",
+                           nlohmann::ordered_json::object())
+        .detach();
+  });
+  bar->pack_start(*sourceSettings_, false, false);
+  searchToggle_ = iconButton(icons::kSearch, l.Search);
+  searchToggle_->set_no_show_all(true);
+  searchToggle_->signal_clicked().connect([this] { toggleSearch(); });
+  bar->pack_start(*searchToggle_, false, false);
+  return *bar;
+}
+
+void MainPage::toggleSearch() {
+  auto& app = *context_.appState;
+  app.isSearchOpen = !app.isSearchOpen;
+  app.notifyListeners();
+  if (app.isSearchOpen) search_->entry().grab_focus();
+}
+
+void MainPage::openDrawer() {
+  const int width = get_allocated_width() > 0 ? get_allocated_width() : 400;
+  drawer_.get_child()->set_size_request(int(0.85 * width), -1);
+  scrim_.show();
+  drawer_.show_all();
+  drawer_.set_reveal_child(true);
+}
+
+void MainPage::closeDrawer() {
+  drawer_.set_reveal_child(false);
+}
+
+void MainPage::refresh() {
+  auto& app = *context_.appState;
+  const bool onSource = app.currAppPage == Pages::source;
+  auto& source = app.currentSource();
+  auto buttons = source.buttons();
+  const auto has = [&](const char* name) {
+    return std::find(buttons.begin(), buttons.end(), name) != buttons.end();
+  };
+  const bool searchShown = app.isSearchOpen && source.isShowSearch() && onSource;
+  leading_->set_image(*icons::makeIcon(app.isSearchOpen ? icons::kBack : icons::kMenu, 20));
+  leading_->get_accessible()->set_name(app.isSearchOpen ? lang().Back : lang().Menu);
+  titleBox_->set_visible(!searchShown);
+  search_->set_visible(searchShown);
+  if (searchShown) search_->show_all();
+  title_->set_text(app.headlineTitle());
+  up_->set_visible(app.canBack());
+  sourceSettings_->set_visible(onSource && has("settings"));
+  searchToggle_->set_visible(onSource && source.isShowSearch() && has("search"));
+  updateSheet();
+}
+
+void MainPage::on_size_allocate(Gtk::Allocation& allocation) {
+  Gtk::Overlay::on_size_allocate(allocation);
+  if (allocation.get_height() == height_) return;
+  height_ = allocation.get_height();
+  Glib::signal_idle().connect_once([this] { updateSheet(); });
+}
+
+void MainPage::updateSheet() {
+  auto& app = *context_.appState;
+  const bool show = app.currAppPage == Pages::source && !context_.playback().isIdle();
+  const int tabBar = frame_->isTabBarShown() ? Tabs::kHeight : 0;
+  const int height = std::max(height_, 1);
+  if (show) {
+    // The collapsed bar sits on the tab bar, which stays visible below it.
+    sheet_->setCollapsedFraction(std::min(1.0, double(kCollapsedBar) / height));
+    sheet_->set_margin_bottom(tabBar);
+    sheet_->show();
+  } else {
+    sheet_->hide();
+  }
+  // The page must not hide its last rows under the collapsed bar.
+  frame_->body().set_margin_bottom(show ? kCollapsedBar : 0);
+}
+
+}  // namespace tw::ui

@@ -1,0 +1,66 @@
+#pragma once
+// The narrow layout: a top bar (menu or back button, title or search
+// field, page buttons), the page body with its tab rows, the playback
+// sheet at the bottom, and a left drawer holding the sidebar.
+
+#include <gtkmm/box.h>
+#include <gtkmm/button.h>
+#include <gtkmm/eventbox.h>
+#include <gtkmm/label.h>
+#include <gtkmm/overlay.h>
+#include <gtkmm/revealer.h>
+
+#include "ui/observe.h"
+
+namespace tw::ui {
+
+struct UiContext;
+class BottomControls;
+class NavFrame;
+class SearchBox;
+class Sidebar;
+class SortButton;
+
+class MainPage : public Gtk::Overlay {
+ public:
+  explicit MainPage(UiContext& context);
+  ~MainPage() override;
+
+  void openDrawer();
+  void closeDrawer();
+  bool isDrawerOpen() const { return drawer_.get_reveal_child(); }
+  Sidebar& sidebar() { return *sidebar_; }
+  NavFrame& frame() { return *frame_; }
+  // Opens or closes the search field in the top bar.
+  void toggleSearch();
+
+ protected:
+  void on_size_allocate(Gtk::Allocation& allocation) override;
+
+ private:
+  Gtk::Widget& buildTopBar();
+  void refresh();
+  void updateSheet();
+
+  UiContext& context_;
+  Gtk::Box column_{Gtk::ORIENTATION_VERTICAL};
+  Gtk::Button* leading_ = nullptr;
+  Gtk::Box* titleBox_ = nullptr;
+  Gtk::Label* title_ = nullptr;
+  Gtk::Button* up_ = nullptr;
+  SearchBox* search_ = nullptr;
+  SortButton* sort_ = nullptr;
+  Gtk::Button* sourceSettings_ = nullptr;
+  Gtk::Button* searchToggle_ = nullptr;
+  NavFrame* frame_ = nullptr;
+  BottomControls* sheet_ = nullptr;
+  Gtk::EventBox scrim_;
+  Gtk::Revealer drawer_;
+  Sidebar* sidebar_ = nullptr;
+  bool searchShown_ = false;
+  int height_ = 0;
+  Subscription appSub_;
+  Subscription playbackSub_;
+};
+
+}  // namespace tw::ui

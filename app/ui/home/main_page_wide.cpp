@@ -1,0 +1,254 @@
+#include "ui/home/main_page_wide.h"
+
+#include <glibmm/main.h>
+#include <gtkmm/window.h>
+
+#include <algorithm>
+
+#include "core/config/config.h"
+#include "core/log/logger.h"
+#include "core/state/app_state.h"
+#include "core/texts/lang.h"
+#include "library/source.h"
+#include "ui/actions/selection_bar.h"
+#include "ui/home/nav_frame.h"
+#include "ui/home/search_box.h"
+#include "ui/home/sidebar.h"
+#include "ui/home/sort_button.h"
+#include "ui/playback/bottom_controls_wide.h"
+#include "ui/theme/icons.h"
+#include "ui/ui_context.h"
+
+namespace tw::ui {
+
+namespace {
+
+Gtk::Button* iconButton(const char* icon, const std::string& name) {
+  auto* button = Gtk::make_managed<Gtk::Button>();
+  button->get_style_context()->add_class("tw-flat");
+  button->set_image(*icons::makeIcon(icon, 20));
+  button->get_accessible()->set_name(name);
+  button->set_tooltip_text(name);
+  return button;
+}
+
+}  // namespace
+
+MainPageWide::MainPageWide(UiContext& context)
+    : Gtk::Box(Gtk::ORIENTATION_VERTICAL),
+      context_(context),
+      fractions_(PaneFractions::fromConfig(*context.config)) {
+  get_style_context()->add_class("tw-wide");
+  pack_start(buildHeader(), false, false);
+  auto* line = Gtk::make_managed<Gtk::Box>();
+  line->get_style_context()->add_class("tw-separator");
+  line->set_size_request(-1, 1);
+  pack_start(*line, false, false);
+
+  auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL);
+  sidebar_ = Gtk::make_managed<Sidebar>(context_);
+  sidebar_->set_margin_top(4);
+  row->pack_start(*sidebar_, false, false);
+  row->pack_start(makeSeparator(true), false, false);
+  frame_ = Gtk::make_managed<NavFrame>(context_, false);
+  row->pack_start(*frame_, true, true);
+  rightSeparator_ = &makeSeparator(false);
+  row->pack_start(*rightSeparator_, false, false);
+  rightPanel_ = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL);
+  rightPanel_->get_style_context()->add_class("tw-right-panel");
+  // The queue and lyrics views live here.
+  auto* panelTitle = Gtk::make_managed<Gtk::Label>(lang().Queue);
+  panelTitle->get_style_context()->add_class("tw-headline");
+  panelTitle->set_xalign(0);
+  panelTitle->set_margin_start(12);
+  panelTitle->set_margin_top(12);
+  rightPanel_->pack_start(*panelTitle, false, false);
+  panelTitle->show();
+  row->pack_start(*rightPanel_, false, false);
+  rightSeparator_->set_no_show_all(true);
+  rightPanel_->set_no_show_all(true);
+  pack_start(*row, true, true);
+
+  pack_start(*Gtk::make_managed<BottomControlsWide>(), false, false);
+
+  appSub_ = Subscription(*context_.appState, [this] { refreshHeader(); });
+  refreshHeader();
+  applyWidths();
+}
+
+Gtk::Widget& MainPageWide::buildHeader() {
+  const auto& l = lang();
+  auto* header = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
+  header->set_size_request(-1, 66);
+  header->set_margin_start(16);
+  header->set_margin_end(10);
+
+  auto* left = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
+  title_ = Gtk::make_managed<Gtk::Label>();
+  title_->get_style_context()->add_class("tw-headline");
+  title_->set_ellipsize(Pango::ELLIPSIZE_END);
+  title_->set_xalign(0);
+  left->pack_start(*title_, false, false);
+  up_ = iconButton(icons::kUp, l.Up);
+  up_->set_no_show_all(true);
+  up_->signal_clicked().connect([this] {
+    gLogger.view("getAppBar back");
+    context_.appState->back();
+  });
+  left->pack_start(*up_, false, false);
+  header->pack_start(*left, true, true);
+
+  searchSlot_ = Gtk::make_managed<Gtk::Box>();
+  searchSlot_->set_valign(Gtk::ALIGN_CENTER);
+  search_ = Gtk::make_managed<SearchBox>(context_, false);
+  searchSlot_->pack_start(*search_, true, true);
+  searchSlot_->set_no_show_all(true);
+  search_->show_all();
+  header->set_center_widget(*searchSlot_);
+
+  auto* right = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 2);
+  right->set_valign(Gtk::ALIGN_CENTER);
+  right->pack_start(*Gtk::make_managed<SelectionInfo>(), false, false);
+  sort_ = Gtk::make_managed<SortButton>(context_);
+  right->pack_start(*sort_, false, false);
+  sourceSettings_ = iconButton(icons::kSettings, l.Source_settings);
+  sourceSettings_->set_no_show_all(true);
+  sourceSettings_->signal_clicked().connect([this] {
+    auto& app = *context_.appState;
+    app.triggerSourceEvent(app.currentSource().sourceId(), "SourceSettingsClick",
+                           nlohmann::ordered_json::object())
+        .detach();
+  });
+  right->pack_start(*sourceSettings_, false, false);
+  viewToggles_ = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL);
+  viewToggles_->get_style_context()->add_class("tw-card");
+  queueToggle_ = iconButton(icons::kQueue, l.Queue);
+  lyricsToggle_ = iconButton(icons::kLyrics, l.Lyrics);
+  queueToggle_->signal_clicked().connect([this] {
+    context_.appState->isLyricsShown = false;
+    context_.appState->notifyListeners();
+  });
+  lyricsToggle_->signal_clicked().connect([this] {
+    context_.appState->isLyricsShown = true;
+    context_.appState->notifyListeners();
+  });
+  viewToggles_->pack_start(*queueToggle_, false, false);
+  viewToggles_->pack_start(*lyricsToggle_, false, false);
+  viewToggles_->set_no_show_all(true);
+  queueToggle_->show();
+  lyricsToggle_->show();
+  right->pack_start(*viewToggles_, false, false);
+  panelToggle_ = iconButton(fractions_.isRightPanelOpen ? icons::kPanelOpen : icons::kPanelClosed,
+                            l.Right_panel);
+  panelToggle_->signal_clicked().connect([this] { toggleRightPanel(); });
+  right->pack_start(*panelToggle_, false, false);
+  header->pack_end(*right, false, false);
+  return *header;
+}
+
+Gtk::EventBox& MainPageWide::makeSeparator(bool isSidebar) {
+  auto* handle = Gtk::make_managed<Gtk::EventBox>();
+  handle->set_size_request(9, -1);
+  handle->get_style_context()->add_class("tw-drag-separator");
+  handle->add_events(Gdk::BUTTON_PRESS_MASK | Gdk::BUTTON_RELEASE_MASK | Gdk::POINTER_MOTION_MASK |
+                     Gdk::ENTER_NOTIFY_MASK);
+  struct Drag {
+    bool active = false;
+    double startX = 0;
+    double startFraction = 0;
+  };
+  auto drag = std::make_shared<Drag>();
+  handle->signal_realize().connect([handle] {
+    handle->get_window()->set_cursor(Gdk::Cursor::create(handle->get_display(), "col-resize"));
+  });
+  handle->signal_button_press_event().connect([this, drag, isSidebar](GdkEventButton* e) {
+    if (e->button != 1) return false;
+    drag->active = true;
+    drag->startX = e->x_root;
+    drag->startFraction = isSidebar ? fractions_.sidebar : fractions_.rightPanel;
+    return true;
+  });
+  handle->signal_motion_notify_event().connect([this, drag, isSidebar](GdkEventMotion* e) {
+    if (!drag->active) return false;
+    const double dx = e->x_root - drag->startX;
+    if (isSidebar)
+      dragSidebar(drag->startFraction, dx, false);
+    else
+      dragRightPanel(drag->startFraction, dx, false);
+    return true;
+  });
+  handle->signal_button_release_event().connect([this, drag, isSidebar](GdkEventButton* e) {
+    if (!drag->active) return false;
+    drag->active = false;
+    const double dx = e->x_root - drag->startX;
+    if (isSidebar)
+      dragSidebar(drag->startFraction, dx, true);
+    else
+      dragRightPanel(drag->startFraction, dx, true);
+    return true;
+  });
+  return *handle;
+}
+
+void MainPageWide::dragSidebar(double start, double dx, bool done) {
+  fractions_.sidebar = dragFraction(start, dx, std::max(width_, 1), PaneFractions::kSidebarMin,
+                                    PaneFractions::kSidebarMax);
+  applyWidths();
+  if (done) context_.config->saveProperty("sidebarWidthPercentage", fractions_.sidebar);
+}
+
+void MainPageWide::dragRightPanel(double start, double dx, bool done) {
+  // The right panel grows when its separator moves left.
+  fractions_.rightPanel = dragFraction(start, -dx, std::max(width_, 1), PaneFractions::kRightMin,
+                                       PaneFractions::kRightMax);
+  applyWidths();
+  if (done) context_.config->saveProperty("rightPanelWidthPercentage", fractions_.rightPanel);
+}
+
+void MainPageWide::toggleRightPanel() {
+  fractions_.isRightPanelOpen = !fractions_.isRightPanelOpen;
+  context_.config->saveProperty("isRightPanelOpen", fractions_.isRightPanelOpen);
+  gLogger.view("(Wide) Right panel toggled");
+  panelToggle_->set_image(
+      *icons::makeIcon(fractions_.isRightPanelOpen ? icons::kPanelOpen : icons::kPanelClosed, 20));
+  applyWidths();
+  // The content area's width class may have changed with the panel.
+  context_.appState->notifyListeners();
+}
+
+void MainPageWide::on_size_allocate(Gtk::Allocation& allocation) {
+  Gtk::Box::on_size_allocate(allocation);
+  // Fractions are of the window's width, never of what the panes request.
+  const int width = context_.window ? context_.window->get_width() : allocation.get_width();
+  if (width == width_) return;
+  width_ = width;
+  // Size requests cannot change inside an allocation pass.
+  Glib::signal_idle().connect_once([this] { applyWidths(); });
+}
+
+void MainPageWide::applyWidths() {
+  const int width = width_ > 0 ? width_ : (context_.window ? context_.window->get_width() : 1280);
+  sidebar_->set_size_request(int(fractions_.sidebar * width), -1);
+  rightPanel_->set_size_request(int(fractions_.rightPanel * width), -1);
+  rightPanel_->set_visible(fractions_.isRightPanelOpen);
+  rightSeparator_->set_visible(fractions_.isRightPanelOpen);
+  searchSlot_->set_size_request(int(0.3 * width), -1);
+}
+
+void MainPageWide::refreshHeader() {
+  auto& app = *context_.appState;
+  title_->set_text(app.headlineTitle());
+  up_->set_visible(app.canBack());
+  const bool onSource = app.currAppPage == Pages::source;
+  auto buttons = app.currentSource().buttons();
+  const auto has = [&](const char* name) {
+    return std::find(buttons.begin(), buttons.end(), name) != buttons.end();
+  };
+  searchSlot_->set_visible(onSource && app.currentSource().isShowSearch());
+  sourceSettings_->set_visible(onSource && has("settings"));
+  viewToggles_->set_visible(app.isLyricsPluginLoaded);
+  queueToggle_->set_opacity(app.isLyricsShown ? 0.45 : 1.0);
+  lyricsToggle_->set_opacity(app.isLyricsShown ? 1.0 : 0.45);
+}
+
+}  // namespace tw::ui

@@ -1,0 +1,113 @@
+#include "ui/home/page_body.h"
+
+#include <gtkmm/label.h>
+#include <gtkmm/spinner.h>
+#include <gtkmm/window.h>
+
+#include "core/config/config.h"
+#include "core/state/app_state.h"
+#include "core/texts/lang.h"
+#include "library/model/page.h"
+#include "library/source.h"
+#include "ui/actions/page_guards.h"
+#include "ui/home/layout_rules.h"
+#include "ui/library/sections_view.h"
+#include "ui/ui_context.h"
+
+namespace tw::ui {
+
+PageBody::PageBody(UiContext& context) : context_(context) {
+  set_hexpand(true);
+  set_vexpand(true);
+  appSub_ = Subscription(*context_.appState, [this] { refresh(); });
+  refresh();
+}
+
+PageBody::Shown PageBody::current() const {
+  auto& app = *context_.appState;
+  Shown s;
+  s.page = app.currAppPage;
+  if (s.page != Pages::source) return s;
+  s.source = &app.currentSource();
+  auto page = app.currPage();
+  s.descr = page.get();
+  if (auto music = std::dynamic_pointer_cast<MusicPageDescr>(page))
+    s.reloadCount = music->reloadCount;
+  s.ready = app.isSourceReady;
+  s.chooseDir = app.isShowChooseMusicDir();
+  s.audio = app.isAudioAccessGranted;
+  s.error = s.source->errorText();
+  return s;
+}
+
+void PageBody::refresh() {
+  auto shown = current();
+  if (!built_ || !(shown == shown_)) rebuild(shown);
+  updatePreloader();
+}
+
+void PageBody::rebuild(const Shown& shown) {
+  built_ = true;
+  shown_ = shown;
+  if (content_) {
+    remove();
+    content_ = nullptr;
+  }
+  sections_ = nullptr;
+  if (shown.page == Pages::source) {
+    // The page is built only when no guard replaces it.
+    content_ = addGuardsToPageBody([this] { return buildSourceContents(); });
+  } else {
+    // These screens come with their own pages; until then their title.
+    auto* label = Gtk::make_managed<Gtk::Label>(context_.appState->headlineTitle());
+    label->get_style_context()->add_class("tw-page-title");
+    content_ = label;
+  }
+  add(*content_);
+  content_->show_all();
+  updateWideContent();
+}
+
+Gtk::Widget* PageBody::buildSourceContents() {
+  auto page = context_.appState->currPage();
+  if (auto music = std::dynamic_pointer_cast<MusicPageDescr>(page)) {
+    const int width = context_.window ? context_.window->get_width() : 1280;
+    sections_ = new SectionsView(context_, music, isWideContent(*context_.config, width));
+    Gtk::manage(sections_);
+    return sections_;
+  }
+  // Plugin controls and web pages have their own screens; this platform has
+  // no web view, so such a page is named instead of shown.
+  auto* label = Gtk::make_managed<Gtk::Label>(page ? page->title : "");
+  label->get_style_context()->add_class("tw-subtitle");
+  return label;
+}
+
+void PageBody::updatePreloader() {
+  const bool busy = shown_.page == Pages::source && context_.appState->isShowPreloader();
+  if (busy && !preloader_) {
+    auto* spinner = Gtk::make_managed<Gtk::Spinner>();
+    spinner->set_size_request(48, 48);
+    spinner->set_halign(Gtk::ALIGN_CENTER);
+    spinner->set_valign(Gtk::ALIGN_CENTER);
+    spinner->start();
+    add_overlay(*spinner);
+    spinner->show();
+    preloader_ = spinner;
+  } else if (!busy && preloader_) {
+    static_cast<Gtk::Container*>(this)->remove(*preloader_);
+    preloader_ = nullptr;
+  }
+}
+
+void PageBody::on_size_allocate(Gtk::Allocation& allocation) {
+  Gtk::Overlay::on_size_allocate(allocation);
+  updateWideContent();
+}
+
+void PageBody::updateWideContent() {
+  if (!sections_ || !context_.window) return;
+  sections_->setWideContent(isWideContent(*context_.config, context_.window->get_width()));
+}
+
+}  // namespace tw::ui

@@ -1,0 +1,206 @@
+#include "ui/home/search_box.h"
+
+#include <gtkmm/button.h>
+#include <gtkmm/label.h>
+#include <gtkmm/window.h>
+
+#include "core/async/main_loop.h"
+#include "core/log/logger.h"
+#include "core/state/app_state.h"
+#include "core/texts/lang.h"
+#include "library/source.h"
+#include "ui/inputs/input_focus.h"
+#include "ui/theme/icons.h"
+#include "ui/ui_context.h"
+
+namespace tw::ui {
+
+SearchBox::SearchBox(UiContext& context, bool fullWidth)
+    : Gtk::Box(Gtk::ORIENTATION_HORIZONTAL),
+      context_(context),
+      fullWidth_(fullWidth),
+      popover_(entry_) {
+  entry_.get_style_context()->add_class("tw-search");
+  entry_.set_placeholder_text(lang().Search);
+  entry_.get_accessible()->set_name(lang().Search);
+  entry_.set_icon_from_icon_name(icons::kSearch, Gtk::ENTRY_ICON_PRIMARY);
+  entry_.set_icon_from_icon_name(icons::kClear, Gtk::ENTRY_ICON_SECONDARY);
+  entry_.set_icon_tooltip_text(lang().Clear, Gtk::ENTRY_ICON_SECONDARY);
+  entry_.set_hexpand(true);
+  pack_start(entry_, true, true);
+  registerInputFocus(entry_);
+
+  popover_.set_modal(false);
+  popover_.set_position(Gtk::POS_BOTTOM);
+  popover_.get_style_context()->add_class("tw-popup");
+  popover_.add(rows_);
+  rows_.show();
+
+  entry_.signal_focus_in_event().connect([this](GdkEventFocus*) {
+    highlighted_ = -1;
+    showOverlay();
+    loadSuggestions();
+    return false;
+  });
+  entry_.signal_focus_out_event().connect([this](GdkEventFocus*) {
+    hideOverlay();
+    return false;
+  });
+  entry_.signal_changed().connect([this] {
+    if (quiet_) return;
+    highlighted_ = -1;
+    loadSuggestions();
+  });
+  entry_.signal_icon_release().connect(
+      [this](Gtk::EntryIconPosition position, const GdkEventButton*) {
+        if (position == Gtk::ENTRY_ICON_SECONDARY) clear();
+      });
+  entry_.signal_activate().connect([this] { search(entry_.get_text()); });
+}
+
+SearchBox::~SearchBox() {
+  *alive_ = false;
+}
+
+void SearchBox::showOverlay() {
+  if (fullWidth_ && context_.window)
+    popover_.set_size_request(context_.window->get_width() - 16, -1);
+  else
+    popover_.set_size_request(std::max(entry_.get_allocated_width(), 200), -1);
+  if (!suggestions_.empty()) popover_.popup();
+}
+
+void SearchBox::hideOverlay() {
+  popover_.popdown();
+}
+
+void SearchBox::clear() {
+  entry_.set_text("");
+  loadSuggestions();
+}
+
+void SearchBox::loadSuggestions() {
+  loadSuggestionsAsync(this, alive_, ++request_, entry_.get_text()).detach();
+}
+
+Task<void> SearchBox::loadSuggestionsAsync(SearchBox* self, std::shared_ptr<bool> alive,
+                                           int request, std::string text) {
+  auto& source = self->context_.appState->currentSource();
+  const auto delay = source.debounceDelay();
+  if (delay.count() > 0) {
+    auto waiting = sleepAsync(delay);
+    co_await waiting;
+    if (!*alive) co_return;
+    if (request != self->request_) {
+      gLogger.view("new call");
+      co_return;
+    }
+  }
+  std::optional<std::vector<std::string>> found;
+  try {
+    auto asking = self->context_.appState->currentSource().getSuggestionsAsync(text);
+    found = co_await asking;
+  } catch (const std::exception& e) {
+    gLogger.error(std::string("getSuggestionsAsync: ") + e.what());
+  }
+  if (!*alive) co_return;
+  if (request != self->request_ || text != self->entry_.get_text()) {
+    gLogger.view("throwed away");
+    co_return;
+  }
+  self->showSuggestions(
+      buildSuggestions(found, self->context_.appState->searchSuggestionsStorage.list()));
+}
+
+void SearchBox::showSuggestions(std::vector<Suggestion> list) {
+  suggestions_ = std::move(list);
+  for (auto* child : rows_.get_children()) rows_.remove(*child);
+  for (int i = 0; i < int(suggestions_.size()); ++i) {
+    const auto& s = suggestions_[i];
+    auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
+    row->get_style_context()->add_class("tw-suggestion-row");
+    if (i == highlighted_) row->get_style_context()->add_class("tw-focused");
+    row->set_size_request(-1, kSuggestionRowHeight);
+    auto* choose = Gtk::make_managed<Gtk::Button>();
+    choose->get_style_context()->add_class("tw-flat");
+    choose->set_focus_on_click(false);
+    auto* content = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 10);
+    content->pack_start(
+        *icons::makeIcon(s.kind == Suggestion::Kind::search ? icons::kSearch : icons::kHistory),
+        false, false);
+    auto* label = Gtk::make_managed<Gtk::Label>(s.text);
+    label->set_xalign(0);
+    label->set_ellipsize(Pango::ELLIPSIZE_END);
+    content->pack_start(*label, true, true);
+    choose->add(*content);
+    choose->signal_clicked().connect([this, i] { chooseSuggestion(i); });
+    row->pack_start(*choose, true, true);
+    auto* fill = Gtk::make_managed<Gtk::Button>();
+    fill->get_style_context()->add_class("tw-flat");
+    fill->set_focus_on_click(false);
+    fill->set_image(*icons::makeIcon(icons::kFill, 14));
+    fill->get_accessible()->set_name(lang().Search + ": " + s.text);
+    fill->signal_clicked().connect([this, i] { fillSuggestion(i); });
+    row->pack_end(*fill, false, false);
+    rows_.pack_start(*row, false, false);
+  }
+  rows_.show_all();
+  const int windowHeight = context_.window ? context_.window->get_height() : 720;
+  popover_.set_size_request(-1, suggestionOverlayHeight(int(suggestions_.size()), windowHeight));
+  if (suggestions_.empty())
+    hideOverlay();
+  else if (entry_.has_focus())
+    showOverlay();
+}
+
+void SearchBox::setTextQuietly(const std::string& text) {
+  quiet_ = true;
+  entry_.set_text(text);
+  entry_.set_position(-1);
+  quiet_ = false;
+}
+
+void SearchBox::moveHighlight(bool forward) {
+  highlighted_ = moveSuggestionIndex(highlighted_, int(suggestions_.size()), forward);
+  if (highlighted_ >= 0) setTextQuietly(suggestions_[highlighted_].text);
+  showSuggestions(suggestions_);
+}
+
+void SearchBox::fillSuggestion(int index) {
+  if (index < 0 || index >= int(suggestions_.size())) return;
+  gLogger.view("fill clicked");
+  setTextQuietly(suggestions_[index].text);
+  highlighted_ = -1;
+  loadSuggestions();
+}
+
+void SearchBox::chooseSuggestion(int index) {
+  if (index < 0 || index >= int(suggestions_.size())) return;
+  const auto text = suggestions_[index].text;
+  setTextQuietly(text);
+  showSuggestions({});
+  if (context_.window) context_.window->unset_focus();
+  search(text);
+}
+
+void SearchBox::search(const std::string& text) {
+  hideOverlay();
+  searchAsync(&context_, text).detach();
+}
+
+Task<void> SearchBox::searchAsync(UiContext* context, std::string text) {
+  gLogger.view("search: " + text);
+  auto& app = *context->appState;
+  try {
+    auto searching = app.currentSource().searchAsync(text);
+    co_await searching;
+  } catch (const std::exception& e) {
+    gLogger.error(std::string("Exception in searchAsync: ") + e.what());
+  }
+  // A failed search still enters the history.
+  app.searchSuggestionsStorage.addAndSave(text);
+  app.isSearchOpen = false;
+  app.notifyListeners();
+}
+
+}  // namespace tw::ui

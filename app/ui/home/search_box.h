@@ -1,0 +1,64 @@
+#pragma once
+// The search field with its suggestion overlay: the current source's
+// suggestions for the text, then the search history, at most eight rows;
+// debounced by the source's delay, stale answers dropped. Enter or a chosen
+// suggestion searches.
+
+#include <gtkmm/box.h>
+#include <gtkmm/entry.h>
+#include <gtkmm/popover.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/async/task.h"
+#include "ui/home/layout_rules.h"
+
+namespace tw::ui {
+
+struct UiContext;
+
+class SearchBox : public Gtk::Box {
+ public:
+  // `fullWidth`: the overlay spans the window (narrow layout) instead of
+  // hanging under the field.
+  SearchBox(UiContext& context, bool fullWidth);
+  ~SearchBox() override;
+
+  Gtk::Entry& entry() { return entry_; }
+  const std::vector<Suggestion>& suggestions() const { return suggestions_; }
+  int highlighted() const { return highlighted_; }
+  bool isOverlayShown() const { return popover_.get_visible(); }
+
+  // The highlight moves with wrap-around and its text goes into the field.
+  void moveHighlight(bool forward);
+  void search(const std::string& text);
+  void chooseSuggestion(int index);
+  // Copies a suggestion into the field without searching.
+  void fillSuggestion(int index);
+  void clear();
+
+ private:
+  static Task<void> loadSuggestionsAsync(SearchBox* self, std::shared_ptr<bool> alive, int request,
+                                         std::string text);
+  static Task<void> searchAsync(UiContext* context, std::string text);
+  void loadSuggestions();
+  void showSuggestions(std::vector<Suggestion> list);
+  void setTextQuietly(const std::string& text);
+  void showOverlay();
+  void hideOverlay();
+
+  UiContext& context_;
+  bool fullWidth_;
+  Gtk::Entry entry_;
+  Gtk::Popover popover_;
+  Gtk::Box rows_{Gtk::ORIENTATION_VERTICAL};
+  std::vector<Suggestion> suggestions_;
+  int highlighted_ = -1;
+  int request_ = 0;
+  bool quiet_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace tw::ui

@@ -1,0 +1,348 @@
+#include "ui/library/items_list_view.h"
+
+#include "ui/library/picture_view.h"
+#include "ui/library/tile.h"
+
+#include <glibmm/main.h>
+#include <glibmm/markup.h>
+#include <gtkmm/window.h>
+
+#include <algorithm>
+
+#include "core/texts/lang.h"
+#include "input/selection_state.h"
+#include "library/cache/thumbnail_cache.h"
+#include "ui/actions/tap_handlers.h"
+#include "ui/theme/css_colour.h"
+#include "ui/theme/icons.h"
+#include "ui/theme/theme_css.h"
+#include "ui/ui_context.h"
+
+namespace tw::ui {
+
+namespace {
+
+constexpr int kTrailWidth = 48;
+constexpr int kPictureColumnWidth = 66;
+
+std::string oneLine(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
+}
+
+std::string hexColour(std::uint32_t argb) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "#%06X", argb & 0xFFFFFF);
+  return buf;
+}
+
+}  // namespace
+
+ItemsListView::ItemsListView(UiContext& context, Items items, int sectionUid)
+    : context_(context), items_(std::move(items)), sectionUid_(sectionUid) {
+  // The columns follow this window's width; they never widen it.
+  set_policy(Gtk::POLICY_EXTERNAL, Gtk::POLICY_AUTOMATIC);
+  set_hexpand(true);
+  set_vexpand(true);
+
+  // The model holds only row numbers; the rows read the items when drawn.
+  // Filling it before it is attached to the view keeps large lists cheap.
+  store_ = Gtk::ListStore::create(columns_);
+  for (int i = 0; i < int(items_.size()); ++i) (*store_->append())[columns_.index] = i;
+
+  tree_.get_style_context()->add_class("tw-list");
+  tree_.set_headers_visible(false);
+  tree_.set_enable_search(false);
+  tree_.set_activate_on_single_click(false);
+  tree_.get_selection()->set_mode(Gtk::SELECTION_NONE);
+
+  auto setupColumn = [](Gtk::TreeViewColumn& column, int width) {
+    column.set_sizing(Gtk::TREE_VIEW_COLUMN_FIXED);
+    column.set_fixed_width(width);
+  };
+  colPicture_.pack_start(picture_, false);
+  setupColumn(colPicture_, kPictureColumnWidth);
+  colPicture_.set_cell_data_func(
+      picture_, [this](Gtk::CellRenderer* cell, const Gtk::TreeModel::iterator& it) {
+        onPictureData(cell, it);
+      });
+
+  for (auto* text : {&title_, &artist_, &album_}) {
+    text->property_ellipsize() = Pango::ELLIPSIZE_END;
+    text->property_ypad() = 4;
+  }
+  colTitle_.pack_start(title_, true);
+  setupColumn(colTitle_, 100);
+  colTitle_.set_cell_data_func(title_,
+                               [this](Gtk::CellRenderer* cell, const Gtk::TreeModel::iterator& it) {
+                                 onTitleData(cell, it);
+                               });
+  colArtist_.pack_start(artist_, true);
+  setupColumn(colArtist_, 60);
+  colArtist_.set_cell_data_func(
+      artist_, [this](Gtk::CellRenderer* cell, const Gtk::TreeModel::iterator& it) {
+        onTagData(cell, it, true);
+      });
+  colAlbum_.pack_start(album_, true);
+  setupColumn(colAlbum_, 60);
+  colAlbum_.set_cell_data_func(album_,
+                               [this](Gtk::CellRenderer* cell, const Gtk::TreeModel::iterator& it) {
+                                 onTagData(cell, it, false);
+                               });
+
+  duration_.property_xalign() = 1.0;
+  more_.property_icon_name() = icons::kMore;
+  check_.set_activatable(false);
+  colTrail_.pack_start(duration_, true);
+  colTrail_.pack_start(more_, true);
+  colTrail_.pack_start(check_, true);
+  setupColumn(colTrail_, kTrailWidth);
+  auto trail = [this](Gtk::CellRenderer*, const Gtk::TreeModel::iterator& it) { onTrailData(it); };
+  colTrail_.set_cell_data_func(duration_, trail);
+  colTrail_.set_cell_data_func(more_, [](Gtk::CellRenderer*, const Gtk::TreeModel::iterator&) {});
+  colTrail_.set_cell_data_func(check_, [](Gtk::CellRenderer*, const Gtk::TreeModel::iterator&) {});
+
+  tree_.append_column(colPicture_);
+  tree_.append_column(colTitle_);
+  tree_.append_column(colArtist_);
+  tree_.append_column(colAlbum_);
+  tree_.append_column(colTrail_);
+  tree_.set_fixed_height_mode(true);
+  tree_.set_model(store_);
+  add(tree_);
+
+  tree_.add_events(Gdk::POINTER_MOTION_MASK | Gdk::LEAVE_NOTIFY_MASK | Gdk::BUTTON_PRESS_MASK |
+                   Gdk::BUTTON_RELEASE_MASK);
+  tree_.signal_button_press_event().connect(sigc::mem_fun(*this, &ItemsListView::onButtonPress),
+                                            false);
+  tree_.signal_button_release_event().connect(sigc::mem_fun(*this, &ItemsListView::onButtonRelease),
+                                              false);
+  tree_.signal_motion_notify_event().connect(sigc::mem_fun(*this, &ItemsListView::onMotion));
+  tree_.signal_leave_notify_event().connect([this](GdkEventCrossing*) {
+    hoverRow_ = -1;
+    tree_.queue_draw();
+    return false;
+  });
+  tree_.signal_row_activated().connect(
+      [this](const Gtk::TreeModel::Path& path, Gtk::TreeViewColumn*) {
+        // Enter on the cursor row; clicks are handled on release instead.
+        GdkEvent* event = gtk_get_current_event();
+        const bool fromKey = event && event->type == GDK_KEY_PRESS;
+        if (event) gdk_event_free(event);
+        if (fromKey && !path.empty()) onItemTapHandler(path[0], sectionUid_);
+      });
+  longPress_ = Gtk::GestureLongPress::create(tree_);
+  longPress_->set_propagation_phase(Gtk::PHASE_TARGET);
+  longPress_->signal_pressed().connect([this](double x, double y) { onLongPress(x, y); });
+
+  if (context_.selection) {
+    selectionSet_ = context_.selection->makeSet(0, [this] { tree_.queue_draw(); });
+    selectionSub_ = Subscription(*context_.selection, [this] {
+      check_.property_visible() = context_.selection->count() > 0;
+      tree_.queue_draw();
+    });
+  }
+}
+
+ItemsListView::~ItemsListView() {
+  selectionSub_.reset();
+  if (selectionSet_) selectionSet_->removeSelf();
+}
+
+void ItemsListView::setWideRows(bool wide) {
+  if (wide == wide_) return;
+  wide_ = wide;
+  layoutColumns(lastWidth_);
+  tree_.queue_draw();
+}
+
+void ItemsListView::setFocusIndex(int index) {
+  focusIndex_ = index;
+  if (index >= 0) scrollToRow(index);
+  tree_.queue_draw();
+}
+
+void ItemsListView::scrollToRow(int index) {
+  if (index < 0 || index >= rowCount()) return;
+  tree_.scroll_to_row(Gtk::TreeModel::Path(std::to_string(index)));
+}
+
+void ItemsListView::on_size_allocate(Gtk::Allocation& allocation) {
+  Gtk::ScrolledWindow::on_size_allocate(allocation);
+  if (allocation.get_width() != lastWidth_) {
+    lastWidth_ = allocation.get_width();
+    // Column widths are a request: changing them inside this pass would
+    // loop; after it.
+    Glib::signal_idle().connect_once([this] { layoutColumns(lastWidth_); });
+  }
+}
+
+void ItemsListView::layoutColumns(int width) {
+  // Room for the vertical scroll bar.
+  const int text = std::max(60, width - kPictureColumnWidth - kTrailWidth - 16);
+  if (wide_) {
+    const int unit = text / 16;  // title 6, artist 5, album 5
+    colTitle_.set_fixed_width(unit * 6);
+    colArtist_.set_fixed_width(unit * 5);
+    colAlbum_.set_fixed_width(text - unit * 11);
+    colArtist_.set_visible(true);
+    colAlbum_.set_visible(true);
+  } else {
+    colTitle_.set_fixed_width(text);
+    colArtist_.set_visible(false);
+    colAlbum_.set_visible(false);
+  }
+}
+
+std::shared_ptr<Item> ItemsListView::itemAt(int row) const {
+  return row >= 0 && row < int(items_.size()) ? items_[row] : nullptr;
+}
+
+int ItemsListView::rowAt(double x, double y, Gtk::TreeViewColumn** column) const {
+  Gtk::TreeModel::Path path;
+  Gtk::TreeViewColumn* col = nullptr;
+  int cx = 0, cy = 0;
+  if (!const_cast<Gtk::TreeView&>(tree_).get_path_at_pos(int(x), int(y), path, col, cx, cy))
+    return -1;
+  if (column) *column = col;
+  return path.empty() ? -1 : path[0];
+}
+
+void ItemsListView::setRowBackground(Gtk::CellRenderer* cell, int row) {
+  if (row == focusIndex_ && context_.theme) {
+    Gdk::RGBA colour(theme::cssColour(theme::derive(context_.theme->palette()).focus));
+    cell->property_cell_background_rgba() = colour;
+    cell->property_cell_background_set() = true;
+  } else {
+    cell->property_cell_background_set() = false;
+  }
+}
+
+void ItemsListView::onPictureData(Gtk::CellRenderer* cell, const Gtk::TreeModel::iterator& it) {
+  const int row = (*it)[columns_.index];
+  setRowBackground(cell, row);
+  auto item = itemAt(row);
+  GdkPixbuf* pixbuf = nullptr;
+  if (item && item->hasPicture() && context_.thumbnails) {
+    // The cache keeps the pixbuf alive while the row is drawn.
+    auto decoded = context_.thumbnails->get(pictureKey(*item), *item->picture(), 50);
+    pixbuf = decoded.get();
+  }
+  picture_.setPicture(pixbuf);
+}
+
+void ItemsListView::onTitleData(Gtk::CellRenderer* cell, const Gtk::TreeModel::iterator& it) {
+  const int row = (*it)[columns_.index];
+  setRowBackground(cell, row);
+  auto item = itemAt(row);
+  if (!item) return;
+  const bool wideTrack = wide_ && dynamic_cast<MusicItem*>(item.get());
+  const auto palette = context_.theme ? context_.theme->palette() : theme::Palette{};
+  std::string markup = "<span size='11000' foreground='" + hexColour(palette.text) + "'>" +
+                       Glib::Markup::escape_text(displayTitle(*item)) + "</span>";
+  if (!wideTrack) {
+    auto subtitle = item->subtitle();
+    if (subtitle && !subtitle->empty())
+      markup += "\n<span size='9500' foreground='" + hexColour(palette.subtitle) + "'>" +
+                Glib::Markup::escape_text(oneLine(*subtitle)) + "</span>";
+  }
+  title_.property_markup() = markup;
+}
+
+void ItemsListView::onTagData(Gtk::CellRenderer* cell, const Gtk::TreeModel::iterator& it,
+                              bool artist) {
+  const int row = (*it)[columns_.index];
+  setRowBackground(cell, row);
+  auto* track = dynamic_cast<MusicItem*>(itemAt(row).get());
+  std::string text;
+  if (track && wide_) {
+    const auto& value = artist ? track->tags().artist : track->tags().album;
+    if (value) text = *value;
+  }
+  auto* textCell = static_cast<Gtk::CellRendererText*>(cell);
+  textCell->property_text() = text;
+  if (context_.theme)
+    textCell->property_foreground_rgba() =
+        Gdk::RGBA(theme::cssColour(context_.theme->palette().subtitle));
+}
+
+void ItemsListView::onTrailData(const Gtk::TreeModel::iterator& it) {
+  const int row = (*it)[columns_.index];
+  for (Gtk::CellRenderer* cell :
+       {static_cast<Gtk::CellRenderer*>(&duration_), static_cast<Gtk::CellRenderer*>(&more_),
+        static_cast<Gtk::CellRenderer*>(&check_)})
+    setRowBackground(cell, row);
+  auto item = itemAt(row);
+  auto* track = dynamic_cast<MusicItem*>(item.get());
+  const bool selecting = context_.selection && context_.selection->count() > 0;
+  const bool hovered = row == hoverRow_;
+  std::string duration;
+  if (track && track->durationInSeconds() >= 1) duration = track->time();
+  duration_.property_text() = duration;
+  if (context_.theme)
+    duration_.property_foreground_rgba() =
+        Gdk::RGBA(theme::cssColour(context_.theme->palette().subtitle));
+  duration_.property_visible() = !selecting && !hovered;
+  more_.property_visible() = !selecting && hovered;
+  check_.property_visible() = selecting && track;
+  check_.set_active(selectionSet_ && item && selectionSet_->contains(IndexedItem{row, item}));
+}
+
+bool ItemsListView::onMotion(GdkEventMotion* event) {
+  const int row = rowAt(event->x, event->y);
+  if (row != hoverRow_) {
+    hoverRow_ = row;
+    tree_.queue_draw();
+  }
+  return false;
+}
+
+bool ItemsListView::onButtonPress(GdkEventButton* event) {
+  if (event->type != GDK_BUTTON_PRESS) return event->type == GDK_2BUTTON_PRESS;
+  const int row = rowAt(event->x, event->y);
+  if (event->button == 3) {
+    if (auto item = itemAt(row)) {
+      int ox = 0, oy = 0;
+      if (context_.window && context_.window->get_window())
+        context_.window->get_window()->get_origin(ox, oy);
+      onRowSecondaryTap(row, item, 0, TapPos{event->x_root - ox, event->y_root - oy});
+    }
+    return true;
+  }
+  if (event->button == 1) {
+    pressRow_ = row;
+    longPressed_ = false;
+  }
+  return false;
+}
+
+bool ItemsListView::onButtonRelease(GdkEventButton* event) {
+  if (event->button != 1) return false;
+  Gtk::TreeViewColumn* column = nullptr;
+  const int row = rowAt(event->x, event->y, &column);
+  const int pressed = pressRow_;
+  pressRow_ = -1;
+  if (longPressed_ || row < 0 || row != pressed) return false;
+  auto item = itemAt(row);
+  if (!item) return false;
+  const bool selecting = context_.selection && context_.selection->count() > 0;
+  if (column == &colTrail_ && !selecting) {
+    // The "more" button that replaces the duration under the pointer.
+    onRowSecondaryTap(row, item, 0);
+    return true;
+  }
+  onRowTap(row, item, sectionUid_, selectionSet_.get());
+  return false;
+}
+
+void ItemsListView::onLongPress(double x, double y) {
+  int bx = 0, by = 0;
+  tree_.convert_widget_to_bin_window_coords(int(x), int(y), bx, by);
+  const int row = rowAt(bx, by);
+  if (auto item = itemAt(row)) {
+    longPressed_ = true;
+    onRowLongPress(row, item, selectionSet_.get());
+  }
+}
+
+}  // namespace tw::ui

@@ -1,0 +1,50 @@
+#include "ui/library/picture_view.h"
+
+#include "library/cache/thumbnail_cache.h"
+#include "ui/library/picture_cell.h"
+#include "ui/theme/theme_css.h"
+#include "ui/ui_context.h"
+
+namespace tw::ui {
+
+std::string pictureKey(const Item& item) {
+  if (auto* track = dynamic_cast<const MusicItem*>(&item))
+    if (track->filepath()) return *track->filepath();
+  return item.sourceId() + ":" + item.id();
+}
+
+PictureView::PictureView(int size, double radius) : size_(size), radius_(radius) {
+  set_size_request(size, size);
+  set_halign(Gtk::ALIGN_CENTER);
+  set_valign(Gtk::ALIGN_CENTER);
+}
+
+void PictureView::setItem(std::shared_ptr<Item> item) {
+  if (item)
+    setPicture(pictureKey(*item), item->picture());
+  else
+    setPicture("", std::nullopt);
+}
+
+void PictureView::setPicture(std::string key, std::optional<PictureRef> picture) {
+  key_ = std::move(key);
+  picture_ = std::move(picture);
+  queue_draw();
+}
+
+void PictureView::setLoading(bool loading) {
+  loading_ = loading;
+  queue_draw();
+}
+
+bool PictureView::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
+  Pixbuf pixbuf;
+  if (picture_ && hasCtx() && ctx().thumbnails)
+    pixbuf = ctx().thumbnails->get(key_, *picture_, size_);
+  const auto palette = hasCtx() && ctx().theme ? ctx().theme->palette() : theme::Palette{};
+  drawPicture(cr, (get_allocated_width() - size_) / 2.0, (get_allocated_height() - size_) / 2.0,
+              size_, radius_, pixbuf.get(), palette.subtitle, loading_);
+  return true;
+}
+
+}  // namespace tw::ui

@@ -1,0 +1,150 @@
+#include "ui/playback/playback_controls_body.h"
+
+#include <gtkmm/stylecontext.h>
+
+#include <algorithm>
+
+#include "core/state/app_state.h"
+#include "core/texts/lang.h"
+#include "core/utils/format.h"
+#include "input/selection_state.h"
+#include "playback/playback.h"
+#include "ui/actions/tap_handlers.h"
+#include "ui/equalizer/equalizer_widget.h"
+#include "ui/theme/icons.h"
+#include "ui/ui_context.h"
+
+namespace tw::ui {
+
+namespace {
+
+void headerButton(Gtk::Button& button, const char* icon, const std::string& tooltip) {
+  button.get_style_context()->add_class("tw-flat");
+  button.set_relief(Gtk::RELIEF_NONE);
+  button.set_focus_on_click(false);
+  if (!tooltip.empty()) button.set_tooltip_text(tooltip);
+  button.set_image(*icons::makeIcon(icon, 22));
+  button.set_always_show_image(true);
+}
+
+}  // namespace
+
+int PlaybackControlsBody::coverSizeFor(int width, int height) {
+  return std::max(16, std::min(width - kSideSpace, int(kCoverHeightShare * height)));
+}
+
+PlaybackControlsBody::PlaybackControlsBody(std::function<void()> collapse)
+    : collapseSheet_(std::move(collapse)),
+      column_(Gtk::ORIENTATION_VERTICAL),
+      header_(Gtk::ORIENTATION_HORIZONTAL, 4),
+      slider_(6, 8),
+      times_(Gtk::ORIENTATION_HORIZONTAL),
+      transport_(TransportOptions{.iconSize = 26,
+                                  .playIconSize = 48,
+                                  .disableWhileIdle = false,
+                                  .tellSource = true,
+                                  .narrowSet = false}),
+      queueSlot_(Gtk::ORIENTATION_VERTICAL),
+      watch_([this] { redraw(); }, [this] { redrawPosition(); }) {
+  get_style_context()->add_class("tw-bottom-sheet");
+  add_events(Gdk::BUTTON_PRESS_MASK | Gdk::BUTTON_RELEASE_MASK | Gdk::POINTER_MOTION_MASK);
+
+  headerButton(collapse_, icons::kCollapse, "");
+  headerButton(equalizer_, icons::kEqualizer, lang().Equalizer);
+  headerButton(more_, icons::kMore, lang().kb__show_current_item_dialog);
+  collapse_.signal_clicked().connect([this] {
+    if (collapseSheet_) collapseSheet_();
+  });
+  equalizer_.signal_clicked().connect([] { showEqualizerDialog(); });
+  more_.signal_clicked().connect(
+      [] { showCurrItemDialog(ctx().playback().getCurrentMusicItem()); });
+  header_.set_margin_start(8);
+  header_.set_margin_end(8);
+  header_.set_margin_top(8);
+  header_.pack_start(collapse_, false, false);
+  header_.pack_end(more_, false, false);
+  header_.pack_end(equalizer_, false, false);
+
+  carousel_.set_margin_top(16);
+  carousel_.set_margin_bottom(20);
+
+  title_.get_style_context()->add_class("tw-headline");
+  title_.setXAlign(0.5);
+  artist_.get_style_context()->add_class("tw-subtitle");
+  artist_.setXAlign(0.5);
+  artistBox_.set_visible_window(false);
+  // The text draws in its own window: take its clicks first.
+  artistBox_.set_above_child(true);
+  artistBox_.add_events(Gdk::BUTTON_RELEASE_MASK | Gdk::BUTTON_PRESS_MASK);
+  artistBox_.add(artist_);
+  artistBox_.signal_button_release_event().connect([this](GdkEventButton* e) {
+    if (e->button != 1) return false;
+    tapArtist();
+    return true;
+  });
+  for (Gtk::Widget* w :
+       {static_cast<Gtk::Widget*>(&title_), static_cast<Gtk::Widget*>(&artistBox_)}) {
+    w->set_margin_start(kSideSpace / 2);
+    w->set_margin_end(kSideSpace / 2);
+  }
+  artistBox_.set_margin_top(4);
+
+  slider_.set_margin_start(kSideSpace / 2 - 8);
+  slider_.set_margin_end(kSideSpace / 2 - 8);
+  slider_.set_margin_top(18);
+  for (auto* label : {&position_, &duration_}) {
+    label->get_style_context()->add_class("tw-small");
+    label->get_style_context()->add_class("tw-subtitle");
+  }
+  times_.set_margin_start(kSideSpace / 2);
+  times_.set_margin_end(kSideSpace / 2);
+  times_.pack_start(position_, false, false);
+  times_.pack_end(duration_, false, false);
+  transport_.set_margin_top(12);
+
+  queueSlot_.set_valign(Gtk::ALIGN_END);
+
+  column_.pack_start(header_, false, false);
+  column_.pack_start(carousel_, false, false);
+  column_.pack_start(title_, false, false);
+  column_.pack_start(artistBox_, false, false);
+  column_.pack_start(slider_, false, false);
+  column_.pack_start(times_, false, false);
+  column_.pack_start(transport_, false, false);
+  column_.pack_end(queueSlot_, false, false);
+  add(column_);
+
+  selectionSub_ = Subscription(*ctx().selection,
+                               [this] { more_.set_sensitive(ctx().selection->count() == 0); });
+  more_.set_sensitive(ctx().selection->count() == 0);
+}
+
+void PlaybackControlsBody::setScreenSize(int width, int height) {
+  carousel_.setCoverSize(coverSizeFor(width, height));
+  queueSlot_.set_size_request(-1, int(kQueueStripShare * height));
+}
+
+void PlaybackControlsBody::tapArtist() {
+  if (collapseSheet_) collapseSheet_();
+  auto& playback = ctx().playback();
+  if (!playback.queue.hasValidIndex()) return;
+  auto track = playback.getCurrentMusicItem();
+  ctx()
+      .appState
+      ->triggerSourceEvent(track->sourceId(), "TapArtistTitle",
+                           Json{{"musicItem", track->toJson()}})
+      .detach();
+}
+
+void PlaybackControlsBody::redraw() {
+  auto track = ctx().playback().getCurrentMusicItem();
+  title_.setText(track->title());
+  artist_.setText(track->artistName());
+  duration_.set_text(formatDuration(track->duration()));
+}
+
+void PlaybackControlsBody::redrawPosition() {
+  position_.set_text(ctx().playback().progressFormatted());
+}
+
+}  // namespace tw::ui

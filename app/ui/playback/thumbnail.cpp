@@ -1,0 +1,165 @@
+#include "ui/playback/thumbnail.h"
+
+#include <gdkmm/general.h>
+#include <gtkmm/icontheme.h>
+#include <gtkmm/stylecontext.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "library/model/item.h"
+#include "ui/theme/icons.h"
+#include "ui/ui_context.h"
+
+namespace tw::ui {
+
+namespace {
+
+void roundedRect(const Cairo::RefPtr<Cairo::Context>& cr, double x, double y, double w, double h,
+                 double r) {
+  r = std::clamp(r, 0.0, std::min(w, h) / 2);
+  cr->begin_new_sub_path();
+  cr->arc(x + w - r, y + r, r, -M_PI / 2, 0);
+  cr->arc(x + w - r, y + h - r, r, 0, M_PI / 2);
+  cr->arc(x + r, y + h - r, r, M_PI / 2, M_PI);
+  cr->arc(x + r, y + r, r, M_PI, 3 * M_PI / 2);
+  cr->close_path();
+}
+
+}  // namespace
+
+std::string trackPictureKey(const MusicItem& track) {
+  return track.filepath().value_or(track.id());
+}
+
+Thumbnail::Thumbnail(std::shared_ptr<MusicItem> track, int size, double radius)
+    : track_(std::move(track)), size_(size), radius_(radius) {
+  set_size_request(size_, size_);
+  set_halign(Gtk::ALIGN_CENTER);
+  set_valign(Gtk::ALIGN_CENTER);
+}
+
+void Thumbnail::setTrack(std::shared_ptr<MusicItem> track) {
+  if (track == track_) return;
+  track_ = std::move(track);
+  loaded_ = false;
+  pixbuf_.reset();
+  queue_draw();
+}
+
+void Thumbnail::setSize(int size) {
+  if (size == size_) return;
+  size_ = size;
+  loaded_ = false;
+  pixbuf_.reset();
+  set_size_request(size_, size_);
+  queue_draw();
+}
+
+bool Thumbnail::hasPicture() {
+  load();
+  return pixbuf_ != nullptr;
+}
+
+void Thumbnail::load() {
+  const int scale = std::max(1, get_scale_factor());
+  if (loaded_ && loadedScale_ == scale) return;
+  loaded_ = true;
+  loadedScale_ = scale;
+  pixbuf_.reset();
+  if (!track_ || !track_->picture() || !hasCtx() || !ctx().thumbnails) return;
+  pixbuf_ = ctx().thumbnails->get(trackPictureKey(*track_), *track_->picture(), size_ * scale);
+}
+
+bool Thumbnail::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
+  load();
+  const double w = get_allocated_width(), h = get_allocated_height();
+  const double side = std::min<double>({w, h, double(size_)});
+  const double x = (w - side) / 2, y = (h - side) / 2;
+  cr->save();
+  roundedRect(cr, x, y, side, side, radius_);
+  cr->clip();
+  if (pixbuf_) {
+    const double pw = gdk_pixbuf_get_width(pixbuf_.get());
+    const double ph = gdk_pixbuf_get_height(pixbuf_.get());
+    // Fill the square; a picture that is not square loses its edges.
+    const double k = std::max(side / pw, side / ph);
+    cr->translate(x + (side - pw * k) / 2, y + (side - ph * k) / 2);
+    cr->scale(k, k);
+    gdk_cairo_set_source_pixbuf(cr->cobj(), pixbuf_.get(), 0, 0);
+    cr->paint();
+  } else {
+    auto colour = get_style_context()->get_color(get_state_flags());
+    cr->set_source_rgba(colour.get_red(), colour.get_green(), colour.get_blue(), 0.12);
+    cr->paint();
+    const int iconSize = std::max(8, int(side * 0.45));
+    auto info = Gtk::IconTheme::get_default()->lookup_icon(
+        icons::kTrack, iconSize, Gtk::ICON_LOOKUP_FORCE_SIZE | Gtk::ICON_LOOKUP_FORCE_SYMBOLIC);
+    if (info) {
+      bool symbolic = false;
+      try {
+        auto icon = info.load_symbolic(colour, colour, colour, colour, symbolic);
+        Gdk::Cairo::set_source_pixbuf(cr, icon, x + (side - icon->get_width()) / 2,
+                                      y + (side - icon->get_height()) / 2);
+        cr->paint_with_alpha(0.6);
+      } catch (const Glib::Error&) {
+        // No icon theme: the tinted square alone.
+      }
+    }
+  }
+  cr->restore();
+  return true;
+}
+
+ThumbnailWithLoader::ThumbnailWithLoader(std::shared_ptr<MusicItem> track, int size, double radius,
+                                         double warningFraction)
+    : warningFraction_(warningFraction),
+      picture_(std::move(track), size, radius),
+      shade_(Gtk::ORIENTATION_VERTICAL) {
+  add(picture_);
+  shade_.get_style_context()->add_class("tw-overlay-dark");
+  corners_ = Gtk::CssProvider::create();
+  corners_->load_from_data(".tw-overlay-dark { border-radius: " + std::to_string(int(radius)) +
+                           "px; }");
+  shade_.get_style_context()->add_provider(corners_, GTK_STYLE_PROVIDER_PRIORITY_APPLICATION + 1);
+  shade_.set_size_request(size, size);
+  shade_.set_halign(Gtk::ALIGN_CENTER);
+  shade_.set_valign(Gtk::ALIGN_CENTER);
+  spinner_.set_halign(Gtk::ALIGN_CENTER);
+  spinner_.set_valign(Gtk::ALIGN_CENTER);
+  spinner_.set_vexpand(true);
+  spinner_.set_size_request(std::max(16, size / 3), std::max(16, size / 3));
+  warning_.set_from_icon_name(icons::kWarning, Gtk::ICON_SIZE_BUTTON);
+  warning_.set_pixel_size(std::max(8, int(size * warningFraction_)));
+  warning_.set_vexpand(true);
+  shade_.pack_start(spinner_, true, true);
+  shade_.pack_start(warning_, true, true);
+  add_overlay(shade_);
+  // The layer is shown only on demand, whatever show_all() does above.
+  shade_.show_all();
+  shade_.set_no_show_all(true);
+  spinner_.set_no_show_all(true);
+  warning_.set_no_show_all(true);
+  shade_.hide();
+}
+
+void ThumbnailWithLoader::setSize(int size) {
+  picture_.setSize(size);
+  shade_.set_size_request(size, size);
+  spinner_.set_size_request(std::max(16, size / 3), std::max(16, size / 3));
+  warning_.set_pixel_size(std::max(8, int(size * warningFraction_)));
+}
+
+void ThumbnailWithLoader::setLayer(Layer layer) {
+  if (layer == layer_) return;
+  layer_ = layer;
+  spinner_.set_visible(layer == Layer::loading);
+  warning_.set_visible(layer == Layer::warning);
+  if (layer == Layer::loading)
+    spinner_.start();
+  else
+    spinner_.stop();
+  shade_.set_visible(layer != Layer::none);
+}
+
+}  // namespace tw::ui

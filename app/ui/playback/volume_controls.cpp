@@ -1,0 +1,117 @@
+#include "ui/playback/volume_controls.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/config/config.h"
+#include "core/log/logger.h"
+#include "core/texts/lang.h"
+#include "playback/playback.h"
+#include "ui/playback/play_icons.h"
+#include "ui/ui_context.h"
+
+namespace tw::ui {
+
+double savedVolume() {
+  try {
+    if (auto v = ctx().config->getNumber("volume")) return std::clamp(*v, 0.0, 1.0);
+  } catch (const std::exception& e) {
+    gLogger.warn(std::string("Saved volume ignored: ") + e.what());
+  }
+  return 1.0;
+}
+
+bool savedMuted() {
+  try {
+    return ctx().config->getBool("isMuted").value_or(false);
+  } catch (const std::exception& e) {
+    gLogger.warn(std::string("Saved mute ignored: ") + e.what());
+  }
+  return false;
+}
+
+VolumeControls::VolumeControls(bool alwaysShowSlider)
+    : always_(alwaysShowSlider),
+      box_(Gtk::ORIENTATION_HORIZONTAL, 2),
+      slider_(0.0, 1.0, 1.0 / kSliderSteps) {
+  muted_ = savedMuted();
+  ctx().playback().setVolume(muted_ ? 0.0 : savedVolume());
+
+  set_visible_window(false);
+  add_events(Gdk::ENTER_NOTIFY_MASK | Gdk::LEAVE_NOTIFY_MASK);
+  button_.get_style_context()->add_class("tw-flat");
+  button_.set_relief(Gtk::RELIEF_NONE);
+  button_.set_tooltip_text(lang().Volume);
+  icon_.set_pixel_size(20);
+  button_.add(icon_);
+  button_.signal_clicked().connect([this] { toggleMute(); });
+
+  slider_.set_size_request(kSliderWidth, -1);
+  slider_.set_hexpand(false);
+  slider_.setThickness(4, 4);
+  slider_.set_digits(2);
+  slider_.follow(savedVolume());
+  slider_.signalCommit.connect([this](double v) { commit(v); });
+  revealer_.set_transition_type(Gtk::REVEALER_TRANSITION_TYPE_SLIDE_RIGHT);
+  revealer_.set_transition_duration(150);
+  revealer_.add(slider_);
+
+  box_.pack_start(button_, false, false);
+  box_.pack_start(revealer_, false, false);
+  add(box_);
+
+  signal_enter_notify_event().connect([this](GdkEventCrossing*) {
+    hovered_ = true;
+    updateSliderShown();
+    return false;
+  });
+  signal_leave_notify_event().connect([this](GdkEventCrossing* e) {
+    // Moving onto the button or the slider is still over the control.
+    if (e->detail == GDK_NOTIFY_INFERIOR) return false;
+    hovered_ = false;
+    updateSliderShown();
+    return false;
+  });
+  updateSliderShown();
+  redrawIcon();
+}
+
+void VolumeControls::setAlwaysShowSlider(bool always) {
+  always_ = always;
+  updateSliderShown();
+}
+
+void VolumeControls::toggleMute() {
+  if (muted_) {
+    ctx().playback().setVolume(savedVolume());
+    setMuted(false);
+  } else {
+    ctx().playback().setVolume(0.0);
+    setMuted(true);
+  }
+}
+
+void VolumeControls::commit(double volume) {
+  volume = std::clamp(volume, 0.0, 1.0);
+  ctx().playback().setVolume(volume);
+  ctx().config->saveProperty("volume", volume);
+  setMuted(false);
+}
+
+void VolumeControls::setMuted(bool muted) {
+  muted_ = muted;
+  ctx().config->saveProperty("isMuted", muted);
+  redrawIcon();
+}
+
+void VolumeControls::redrawIcon() {
+  iconName_ = volumeIconFor(muted_, ctx().playback().volume());
+  icon_.set_from_icon_name(iconName_, Gtk::ICON_SIZE_BUTTON);
+  icon_.set_pixel_size(20);
+}
+
+void VolumeControls::updateSliderShown() {
+  revealer_.set_reveal_child(always_ || hovered_);
+}
+
+}  // namespace tw::ui

@@ -1,0 +1,27 @@
+#pragma once
+// The window's style sheet, built from the palette. Screens only name style
+// classes ("tw-…"); recolouring rebuilds the sheet and every widget follows.
+
+#include <gtkmm/cssprovider.h>
+
+#include <string>
+
+#include "ui/theme/palette.h"
+
+namespace tw::theme {
+
+// The sheet for `palette` with text in `fontFamily` (fallbacks appended).
+std::string buildThemeCss(const Palette& palette, const std::string& fontFamily = "Roboto");
+
+// Installs the sheet on the default screen once and reloads it on change.
+class ThemeSheet {
+ public:
+  void apply(const Palette& palette, const std::string& fontFamily = "Roboto");
+  const Palette& palette() const { return palette_; }
+
+ private:
+  Glib::RefPtr<Gtk::CssProvider> provider_;
+  Palette palette_;
+};
+
+}  // namespace tw::theme

@@ -1,0 +1,52 @@
+#pragma once
+// What every screen reaches through the root screen: the window, the shared
+// state objects and the window-wide services (notifications, the theme).
+// Functions that key bindings and plugins also call (menus, taps) find
+// everything here instead of through their callers.
+
+#include <functional>
+#include <string>
+
+namespace Gtk {
+class Window;
+class Overlay;
+}  // namespace Gtk
+
+namespace tw {
+
+class AppState;
+class Config;
+class PlaybackState;
+class Playback;
+class SelectionState;
+class ThumbnailCache;
+
+namespace theme {
+class ThemeSheet;
+}
+
+namespace ui {
+
+struct UiContext {
+  Gtk::Window* window = nullptr;
+  // Floating layers (menus, sheets, notifications) go on this overlay.
+  Gtk::Overlay* overlay = nullptr;
+  Config* config = nullptr;
+  AppState* appState = nullptr;
+  PlaybackState* playbackState = nullptr;
+  SelectionState* selection = nullptr;
+  ThumbnailCache* thumbnails = nullptr;
+  theme::ThemeSheet* theme = nullptr;
+  // A short notification at the bottom of the window.
+  std::function<void(const std::string& text)> showSnackBar;
+
+  Playback& playback() const;
+};
+
+// The context of the root screen; throws std::logic_error before it exists.
+UiContext& ctx();
+bool hasCtx();
+void setCtx(UiContext* context);
+
+}  // namespace ui
+}  // namespace tw

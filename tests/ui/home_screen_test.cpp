@@ -1,0 +1,183 @@
+// The main window's screens over a real local library: layout choice, the
+// page body, the list and grid views, the search field and the sidebar.
+#include <gtest/gtest.h>
+#include <gtkmm/grid.h>
+
+#include <filesystem>
+
+#include "core/async/main_loop.h"
+#include "core/config/config.h"
+#include "core/state/app_state.h"
+#include "library/fs_source/fs_source.h"
+#include "support/music_fixtures.h"
+#include "ui/home/home_screen.h"
+#include "ui/home/main_page.h"
+#include "ui/home/main_page_wide.h"
+#include "ui/home/nav_frame.h"
+#include "ui/home/page_body.h"
+#include "ui/home/search_box.h"
+#include "ui/home/sidebar.h"
+#include "ui/library/items_list_view.h"
+#include "ui/library/page_parts.h"
+#include "ui/library/sections_view.h"
+#include "ui/library/tile.h"
+#include "ui/ui_fixture.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace tw::test {
+namespace {
+
+class HomeScreenTest : public UiFixture {
+ protected:
+  // A music folder of real tracks, made the library's folder.
+  void useLibrary(const std::vector<std::string>& titles) {
+    auto music = dir / "music";
+    fs::create_directories(music);
+    int i = 0;
+    for (const auto& title : titles) {
+      auto key = std::hash<std::string>{}(title);
+      fs::copy_file(m4aFixture("home-" + std::to_string(key) + ".m4a", title, "Artist " + title,
+                               "Album", false),
+                    music / ("t" + std::to_string(i++) + ".m4a"));
+    }
+    auto loading = appState->loadFromDirectoryAsync(music.string());
+    ASSERT_TRUE(runUntilDone(loading, 60s));
+    ASSERT_TRUE(
+        pumpUntil([&] { return appState->fsSource().musicItems().size() == titles.size(); }, 30s));
+  }
+
+  template <class T>
+  static T* find(Gtk::Widget& root) {
+    if (auto* w = dynamic_cast<T*>(&root)) return w;
+    if (auto* c = dynamic_cast<Gtk::Container*>(&root))
+      for (auto* child : c->get_children())
+        if (auto* found = find<T>(*child)) return found;
+    return nullptr;
+  }
+};
+
+TEST_F(HomeScreenTest, ChoosesTheLayoutByWindowSize) {
+  auto* home = Gtk::make_managed<ui::HomeScreen>(context);
+  show(*home, 1024, 600);
+  ASSERT_TRUE(pumpUntil([&] { return find<ui::MainPageWide>(*home) != nullptr; }));
+  EXPECT_TRUE(appState->isWide);
+  EXPECT_EQ(appState->controlsSheetDegree, OpenDegree::closed);
+
+  window->resize(1024, 480);
+  ASSERT_TRUE(pumpUntil([&] { return find<ui::MainPage>(*home) != nullptr; }));
+  EXPECT_FALSE(appState->isWide);
+  EXPECT_EQ(find<ui::MainPageWide>(*home), nullptr);
+}
+
+TEST_F(HomeScreenTest, TracksPageListsTheLibraryAndFollowsTheContentWidth) {
+  useLibrary({"Banana", "Apple", "Cherry"});
+  auto* body = Gtk::make_managed<ui::PageBody>(context);
+  show(*body, 1600, 800);
+  ASSERT_TRUE(pumpUntil([&] { return body->sectionsView() && body->sectionsView()->list(); }));
+  auto* list = body->sectionsView()->list();
+  ASSERT_EQ(list->rowCount(), 3);
+  // Sorted by title.
+  EXPECT_EQ(list->items()[0]->title(), "Apple");
+  // 1600 × 0.5 = 800 ≥ 768: wide track rows; 1000 × 0.5 = 500: tiles.
+  EXPECT_TRUE(list->wideRows());
+  window->resize(1000, 700);
+  ASSERT_TRUE(pumpUntil([&] { return !list->wideRows(); }));
+
+  // Sorting rebuilds the page in the new order.
+  appState->fsSource().setSortItem(SortBy::titleDesc);
+  ASSERT_TRUE(pumpUntil([&] {
+    auto* now = body->sectionsView() ? body->sectionsView()->list() : nullptr;
+    return now && now->items()[0]->title() == "Cherry";
+  }));
+}
+
+TEST_F(HomeScreenTest, FolderChooserReplacesThePageUntilAFolderIsSet) {
+  auto* body = Gtk::make_managed<ui::PageBody>(context);
+  show(*body);
+  EXPECT_EQ(body->sectionsView(), nullptr);
+  useLibrary({"Only"});
+  ASSERT_TRUE(pumpUntil([&] { return body->sectionsView() != nullptr; }));
+}
+
+TEST_F(HomeScreenTest, FirstListSectionHidesTheOthersAndGridsFillColumnByColumn) {
+  auto track = [](const std::string& title) {
+    MusicItem::Fields f;
+    f.id = title;
+    f.sourceId = "FsSource";
+    f.tags.title = title;
+    return std::make_shared<MusicItem>(f);
+  };
+  SectionDescr list, grid;
+  list.itemlist = {track("a"), track("b")};
+  grid.rowsCount = 2;
+  for (int i = 0; i < 5; ++i) grid.itemlist.push_back(track("g" + std::to_string(i)));
+
+  auto page = std::make_shared<MusicPageDescr>("p", std::vector<SectionDescr>{list, grid});
+  auto* view = Gtk::make_managed<ui::SectionsView>(context, page, true);
+  show(*view);
+  EXPECT_NE(view->list(), nullptr);
+  EXPECT_TRUE(view->sections().empty());
+  overlay->remove();
+
+  page = std::make_shared<MusicPageDescr>("p", std::vector<SectionDescr>{grid});
+  view = Gtk::make_managed<ui::SectionsView>(context, page, true);
+  show(*view);
+  ASSERT_EQ(view->sections().size(), 1u);
+  auto* section = view->sections()[0];
+  ASSERT_TRUE(pumpUntil([&] { return section->tiles().size() == 5; }));
+  auto* gridWidget = dynamic_cast<Gtk::Grid*>(section->tiles()[0]->get_parent());
+  ASSERT_NE(gridWidget, nullptr);
+  auto position = [&](int i) {
+    const int left = gridWidget->child_property_left_attach(*section->tiles()[i]).get_value();
+    const int top = gridWidget->child_property_top_attach(*section->tiles()[i]).get_value();
+    return std::pair(left, top);
+  };
+  EXPECT_EQ(position(1), std::pair(0, 1));
+  EXPECT_EQ(position(2), std::pair(1, 0));
+  EXPECT_EQ(position(4), std::pair(2, 0));  // 3 columns
+}
+
+TEST_F(HomeScreenTest, SearchSuggestsThenSearchesAndRemembers) {
+  useLibrary({"Blue Moon", "Blue Sky", "Red"});
+  for (int i = 0; i < 10; ++i) appState->searchSuggestionsStorage.add("old " + std::to_string(i));
+  auto* search = Gtk::make_managed<ui::SearchBox>(context, false);
+  show(*search);
+  search->entry().grab_focus();
+  search->entry().set_text("blue");
+  ASSERT_TRUE(pumpUntil(
+      [&] { return !search->suggestions().empty() && search->suggestions()[0].text != "old 9"; }));
+  const auto& list = search->suggestions();
+  EXPECT_LE(list.size(), 8u);
+  EXPECT_EQ(list[0].kind, ui::Suggestion::Kind::search);
+  EXPECT_EQ(list.back().kind, ui::Suggestion::Kind::history);
+
+  // The highlight wraps and puts its text in the field without searching.
+  search->moveHighlight(false);
+  EXPECT_EQ(search->highlighted(), int(list.size()) - 1);
+  EXPECT_EQ(search->entry().get_text(), list.back().text);
+
+  search->search("blue");
+  ASSERT_TRUE(pumpUntil([&] {
+    auto page = std::dynamic_pointer_cast<MusicPageDescr>(appState->currPage());
+    return page && page->firstItemlistOrEmpty().size() == 2;
+  }));
+  EXPECT_EQ(appState->searchSuggestionsStorage.list().front(), "blue");
+}
+
+TEST_F(HomeScreenTest, SidebarListsPagesThenSourcesAndMarksTheCurrent) {
+  auto* sidebar = Gtk::make_managed<ui::Sidebar>(context);
+  show(*sidebar);
+  ASSERT_EQ(sidebar->buttonCount(), 5);  // four pages and the local folder
+  EXPECT_EQ(sidebar->chosenIndex(), 4);
+  sidebar->button(1)->clicked();
+  EXPECT_EQ(appState->currAppPage, Pages::appearance);
+  EXPECT_EQ(sidebar->chosenIndex(), 1);
+  EXPECT_TRUE(sidebar->button(1)->get_style_context()->has_class("tw-chosen"));
+  sidebar->setFocusIndex(3);
+  EXPECT_TRUE(sidebar->button(3)->get_style_context()->has_class("tw-focused"));
+}
+
+}  // namespace
+}  // namespace tw::test

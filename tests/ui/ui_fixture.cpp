@@ -1,0 +1,79 @@
+#include "ui/ui_fixture.h"
+
+#include <glibmm/main.h>
+
+#include <cstdlib>
+#include <thread>
+
+#include "core/async/main_loop.h"
+#include "core/config/config.h"
+#include "core/state/app_state.h"
+#include "input/selection_state.h"
+#include "library/cache/thumbnail_cache.h"
+#include "playback/gst/gst_audio_player.h"
+#include "playback/playback_state.h"
+#include "support/captured_output.h"
+#include "ui/theme/theme_css.h"
+
+namespace tw::test {
+
+void UiFixture::SetUp() {
+  setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
+  setenv("XDG_CACHE_HOME", (dir / "cache").c_str(), 1);
+  beginCapture();
+  config.init();
+  playbackState = std::make_unique<PlaybackState>(std::make_unique<GstAudioPlayer>(), nullptr);
+  appState = std::make_unique<AppState>(config, playbackState->playback(), nullptr);
+  selection = std::make_unique<SelectionState>();
+  thumbnails = std::make_unique<ThumbnailCache>();
+  theme = std::make_unique<theme::ThemeSheet>();
+  theme->apply(theme::Palette{});
+  window = std::make_unique<Gtk::Window>();
+  window->get_style_context()->add_class("tw-root");
+  overlay = Gtk::make_managed<Gtk::Overlay>();
+  window->add(*overlay);
+  context.window = window.get();
+  context.overlay = overlay;
+  context.config = &config;
+  context.appState = appState.get();
+  context.playbackState = playbackState.get();
+  context.selection = selection.get();
+  context.thumbnails = thumbnails.get();
+  context.theme = theme.get();
+  context.showSnackBar = [this](const std::string& text) { snackBars.push_back(text); };
+  ui::setCtx(&context);
+  iterateMainLoopUntil([this] { return appState->isInitDone(); }, std::chrono::seconds(5));
+}
+
+void UiFixture::TearDown() {
+  if (window) window->hide();
+  settle();
+  window.reset();
+  ui::setCtx(nullptr);
+  appState.reset();
+  playbackState->playback().dispose();
+  playbackState.reset();
+  output = endCapture();
+  unsetenv("XDG_DATA_HOME");
+  unsetenv("XDG_CACHE_HOME");
+}
+
+void UiFixture::show(Gtk::Widget& widget, int width, int height) {
+  overlay->add(widget);
+  window->set_default_size(width, height);
+  window->resize(width, height);
+  window->show_all();
+  pumpUntil([&] { return widget.get_mapped(); });
+  settle();
+}
+
+bool UiFixture::pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+  return iterateMainLoopUntil(done, limit);
+}
+
+void UiFixture::settle(std::chrono::milliseconds time) {
+  auto end = std::chrono::steady_clock::now() + time;
+  iterateMainLoopUntil([&] { return std::chrono::steady_clock::now() >= end; }, time * 2);
+}
+
+}  // namespace tw::test

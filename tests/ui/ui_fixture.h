@@ -1,0 +1,52 @@
+#pragma once
+// A screen test with the whole state of the player behind it: its own
+// application directory and settings, the playback and application states,
+// the selection, the thumbnail cache, the theme, and a shown window whose
+// overlay holds the widget under test. Output is captured and echoed on
+// failure.
+
+#include <gtest/gtest.h>
+#include <gtkmm/overlay.h>
+#include <gtkmm/window.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "core/state/app_state.h"
+#include "input/selection_state.h"
+#include "library/cache/thumbnail_cache.h"
+#include "playback/playback_state.h"
+#include "support/temp_dir.h"
+#include "ui/theme/theme_css.h"
+#include "ui/ui_context.h"
+
+namespace tw::test {
+
+class UiFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Puts `widget` into the window (managed) and shows it.
+  void show(Gtk::Widget& widget, int width = 1024, int height = 600);
+  // Pumps the main context until `done` or the limit; returns `done()`.
+  static bool pumpUntil(const std::function<bool()>& done,
+                        std::chrono::milliseconds limit = std::chrono::seconds(5));
+  // Pumps for a short while so that pending redraws and idles run.
+  static void settle(std::chrono::milliseconds time = std::chrono::milliseconds(50));
+
+  TempDir dir;
+  std::unique_ptr<Gtk::Window> window;
+  Gtk::Overlay* overlay = nullptr;
+  std::unique_ptr<PlaybackState> playbackState;
+  std::unique_ptr<AppState> appState;
+  std::unique_ptr<SelectionState> selection;
+  std::unique_ptr<ThumbnailCache> thumbnails;
+  std::unique_ptr<theme::ThemeSheet> theme;
+  ui::UiContext context;
+  std::vector<std::string> snackBars;
+  std::string output;
+};
+
+}  // namespace tw::test
