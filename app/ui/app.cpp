@@ -8,6 +8,7 @@
 
 #include "core/config/config.h"
 #include "core/log/logger.h"
+#include "core/texts/lang_setting.h"
 #include "core/state/app_state.h"
 #include "input/selection_state.h"
 #include "library/cache/thumbnail_cache.h"
@@ -33,6 +34,8 @@ App& App::attach(Gtk::Window& window, std::unique_ptr<MyAudioHandler> handler) {
 
 App::App(Gtk::Window& window, std::unique_ptr<MyAudioHandler> handler)
     : handler_(std::move(handler)) {
+  // Texts are read as screens are built: the language comes first.
+  applyStartLang(config);
   // The shared state objects, in the order the rest relies on.
   playbackState_ =
       std::make_unique<PlaybackState>(std::make_unique<GstAudioPlayer>(), handler_.get());
@@ -59,6 +62,9 @@ App::App(Gtk::Window& window, std::unique_ptr<MyAudioHandler> handler)
   context_.thumbnails = thumbnails_.get();
   context_.theme = theme_.get();
   context_.showSnackBar = [this](const std::string& text) { snackBars_->show(text); };
+  context_.redrawAll = [this] {
+    if (home_) home_->rebuild();
+  };
   ui::setCtx(&context_);
 
   ui::connectSelectionActions(*selection_);
@@ -94,7 +100,10 @@ void App::connectSources() {
 App::~App() {
   appSub_.reset();
   // Screens observe the state objects: they go first.
-  for (auto* child : overlay_.get_children()) static_cast<Gtk::Container&>(overlay_).remove(*child);
+  for (auto* child : overlay_.get_children()) {
+    static_cast<Gtk::Container&>(overlay_).remove(*child);
+    delete child;
+  }
   snackBars_.reset();
   ui::setCtx(nullptr);
   appState_.reset();

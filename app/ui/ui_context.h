@@ -39,6 +39,8 @@ struct UiContext {
   theme::ThemeSheet* theme = nullptr;
   // A short notification at the bottom of the window.
   std::function<void(const std::string& text)> showSnackBar;
+  // Builds every screen again (after the language changed).
+  std::function<void()> redrawAll;
 
   Playback& playback() const;
 };

@@ -2,12 +2,14 @@
 // page body, the list and grid views, the search field and the sidebar.
 #include <gtest/gtest.h>
 #include <gtkmm/grid.h>
+#include <gtkmm/label.h>
 
 #include <filesystem>
 
 #include "core/async/main_loop.h"
 #include "core/config/config.h"
 #include "core/state/app_state.h"
+#include "core/texts/lang.h"
 #include "library/fs_source/fs_source.h"
 #include "support/music_fixtures.h"
 #include "ui/home/home_screen.h"
@@ -164,6 +166,22 @@ TEST_F(HomeScreenTest, SearchSuggestsThenSearchesAndRemembers) {
     return page && page->firstItemlistOrEmpty().size() == 2;
   }));
   EXPECT_EQ(appState->searchSuggestionsStorage.list().front(), "blue");
+}
+
+TEST_F(HomeScreenTest, RebuildingAfterALanguageSwitchShowsTheNewTexts) {
+  auto* home = Gtk::make_managed<ui::HomeScreen>(context);
+  show(*home, 1024, 600);
+  ASSERT_TRUE(pumpUntil([&] { return find<ui::Sidebar>(*home) != nullptr; }));
+  auto firstLabel = [&] {
+    auto* label = find<Gtk::Label>(*find<ui::Sidebar>(*home)->button(0));
+    return label ? std::string(label->get_text()) : std::string();
+  };
+  EXPECT_EQ(firstLabel(), "Settings");
+  setGlobalLang(ruLang());
+  home->rebuild();
+  const auto russian = firstLabel();
+  setGlobalLang(enLang());
+  EXPECT_EQ(russian, ruLang().Settings);
 }
 
 TEST_F(HomeScreenTest, SidebarListsPagesThenSourcesAndMarksTheCurrent) {

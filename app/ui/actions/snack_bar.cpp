@@ -9,6 +9,7 @@
 #include "core/log/logger.h"
 #include "core/state/app_state.h"
 #include "ui/ui_context.h"
+#include "ui/widget_utils.h"
 
 namespace tw::ui {
 
@@ -57,7 +58,7 @@ void SnackBarHost::hide() {
   if (!bar_) return;
   auto* bar = bar_;
   bar_ = nullptr;
-  static_cast<Gtk::Container&>(overlay_).remove(*bar);
+  discard(overlay_, bar);
 }
 
 }  // namespace tw::ui

@@ -9,6 +9,7 @@
 #include "ui/home/main_page.h"
 #include "ui/home/main_page_wide.h"
 #include "ui/ui_context.h"
+#include "ui/widget_utils.h"
 
 namespace tw::ui {
 
@@ -35,6 +36,11 @@ void HomeScreen::on_size_allocate(Gtk::Allocation& allocation) {
   });
 }
 
+void HomeScreen::rebuild() {
+  built_ = false;
+  chooseLayout(get_allocated_width(), get_allocated_height());
+}
+
 void HomeScreen::chooseLayout(int width, int height) {
   const bool wide = isWideWindow(width, height);
   if (built_ && wide == wide_) return;
@@ -42,7 +48,7 @@ void HomeScreen::chooseLayout(int width, int height) {
   wide_ = wide;
   context_.appState->isWide = wide;
   if (layout_) {
-    remove(*layout_);
+    discard(*this, layout_);
     layout_ = nullptr;
   }
   gLogger.view(std::string("layout: ") + (wide ? "wide" : "narrow"));

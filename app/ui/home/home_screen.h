@@ -18,6 +18,8 @@ class HomeScreen : public Gtk::Box {
   ~HomeScreen() override;
 
   bool isWideLayout() const { return wide_; }
+  // Drops the layout and builds it again, texts included.
+  void rebuild();
 
  protected:
   void on_size_allocate(Gtk::Allocation& allocation) override;

@@ -13,6 +13,7 @@
 #include "ui/home/layout_rules.h"
 #include "ui/library/sections_view.h"
 #include "ui/ui_context.h"
+#include "ui/widget_utils.h"
 
 namespace tw::ui {
 
@@ -50,7 +51,7 @@ void PageBody::rebuild(const Shown& shown) {
   built_ = true;
   shown_ = shown;
   if (content_) {
-    remove();
+    discard(*this, content_);
     content_ = nullptr;
   }
   sections_ = nullptr;
@@ -95,7 +96,7 @@ void PageBody::updatePreloader() {
     spinner->show();
     preloader_ = spinner;
   } else if (!busy && preloader_) {
-    static_cast<Gtk::Container*>(this)->remove(*preloader_);
+    discard(*this, preloader_);
     preloader_ = nullptr;
   }
 }

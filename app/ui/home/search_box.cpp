@@ -12,6 +12,7 @@
 #include "ui/inputs/input_focus.h"
 #include "ui/theme/icons.h"
 #include "ui/ui_context.h"
+#include "ui/widget_utils.h"
 
 namespace tw::ui {
 
@@ -114,7 +115,7 @@ Task<void> SearchBox::loadSuggestionsAsync(SearchBox* self, std::shared_ptr<bool
 
 void SearchBox::showSuggestions(std::vector<Suggestion> list) {
   suggestions_ = std::move(list);
-  for (auto* child : rows_.get_children()) rows_.remove(*child);
+  discardChildren(rows_);
   for (int i = 0; i < int(suggestions_.size()); ++i) {
     const auto& s = suggestions_[i];
     auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);

@@ -9,6 +9,7 @@
 #include "ui/home/layout_rules.h"
 #include "ui/theme/icons.h"
 #include "ui/ui_context.h"
+#include "ui/widget_utils.h"
 
 namespace tw::ui {
 
@@ -42,7 +43,7 @@ std::vector<Sidebar::Entry> Sidebar::entries() const {
 }
 
 void Sidebar::rebuild() {
-  for (auto* b : buttons_) box_.remove(*b);
+  for (auto* b : buttons_) discard(box_, b);
   buttons_.clear();
   shown_ = entries();
   for (int i = 0; i < int(shown_.size()); ++i) {

@@ -10,6 +10,7 @@
 #include "ui/home/layout_rules.h"
 #include "ui/theme/icons.h"
 #include "ui/ui_context.h"
+#include "ui/widget_utils.h"
 
 namespace tw::ui {
 
@@ -52,7 +53,7 @@ void SortButton::refresh() {
 void SortButton::openMenu(double pointerX, double pointerY) {
   if (!isOffered()) return;
   auto& fs = context_.appState->fsSource();
-  for (auto* child : rows_.get_children()) rows_.remove(*child);
+  discardChildren(rows_);
   const auto current = fs.getSortBy();
   for (const auto& [value, text] : fs.buildSortItems()) {
     auto* row = Gtk::make_managed<Gtk::Button>();

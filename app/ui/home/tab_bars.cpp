@@ -6,6 +6,7 @@
 #include "library/source.h"
 #include "ui/theme/icons.h"
 #include "ui/ui_context.h"
+#include "ui/widget_utils.h"
 
 namespace tw::ui {
 
@@ -38,7 +39,7 @@ void Tabs::refresh() {
   for (const auto& tab : tabs) titles.push_back(tab.title);
   if (titles != titles_) {
     titles_ = titles;
-    for (auto* b : buttons_) remove(*b);
+    for (auto* b : buttons_) discard(*this, b);
     buttons_.clear();
     for (int i = 0; i < int(tabs.size()); ++i) {
       auto* button = Gtk::make_managed<Gtk::Button>();
@@ -74,7 +75,7 @@ void TopTabs::refresh() {
   auto titles = source.getSearchTabs();
   if (titles != titles_) {
     titles_ = titles;
-    for (auto* b : buttons_) row_.remove(*b);
+    for (auto* b : buttons_) discard(row_, b);
     buttons_.clear();
     for (int i = 0; i < int(titles.size()); ++i) {
       auto* button = Gtk::make_managed<Gtk::Button>(titles[i]);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "core/log/logger.h"
 #include "core/texts/lang.h"
 #include "input/selection_state.h"
 #include "library/cache/thumbnail_cache.h"
@@ -131,6 +132,16 @@ ItemsListView::ItemsListView(UiContext& context, Items items, int sectionUid)
         if (event) gdk_event_free(event);
         if (fromKey && !path.empty()) onItemTapHandler(path[0], sectionUid_);
       });
+  // The first frame with rows on screen (start-up timings read this line).
+  tree_.signal_draw().connect(
+      [this](const Cairo::RefPtr<Cairo::Context>&) {
+        if (!drawnOnce_ && !items_.empty()) {
+          drawnOnce_ = true;
+          gLogger.view("list shown: " + std::to_string(items_.size()) + " rows");
+        }
+        return false;
+      },
+      true);
   longPress_ = Gtk::GestureLongPress::create(tree_);
   longPress_->set_propagation_phase(Gtk::PHASE_TARGET);
   longPress_->signal_pressed().connect([this](double x, double y) { onLongPress(x, y); });

@@ -78,6 +78,7 @@ class ItemsListView : public Gtk::ScrolledWindow {
   int hoverRow_ = -1;
   int pressRow_ = -1;
   bool longPressed_ = false;
+  bool drawnOnce_ = false;
   int lastWidth_ = 0;
 
   Columns columns_;

@@ -16,6 +16,7 @@
 #include "ui/library/tile.h"
 #include "ui/theme/icons.h"
 #include "ui/ui_context.h"
+#include "ui/widget_utils.h"
 
 namespace tw::ui {
 
@@ -138,7 +139,7 @@ void SectionView::on_size_allocate(Gtk::Allocation& allocation) {
 }
 
 void SectionView::buildGrid(int availableWidth) {
-  if (scroller_.get_child()) scroller_.remove();
+  if (auto* old = scroller_.get_child()) discard(scroller_, old);
   tiles_.clear();
   const int rows = std::max(1, section_.rowsCount);
   const int count = int(section_.itemlist.size());

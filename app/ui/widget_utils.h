@@ -1,0 +1,18 @@
+#pragma once
+// Removing a managed widget from its container does not free it: screens
+// that replace their children go through discard(), which removes the child
+// at once and deletes it when the main loop is idle (the child may be the
+// one whose signal is running).
+
+namespace Gtk {
+class Container;
+class Widget;
+}  // namespace Gtk
+
+namespace tw::ui {
+
+void discard(Gtk::Container& parent, Gtk::Widget* child);
+// Every child of `parent`.
+void discardChildren(Gtk::Container& parent);
+
+}  // namespace tw::ui
