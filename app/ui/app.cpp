@@ -8,8 +8,8 @@
 
 #include "core/config/config.h"
 #include "core/log/logger.h"
-#include "core/texts/lang_setting.h"
 #include "core/state/app_state.h"
+#include "core/texts/lang_setting.h"
 #include "input/selection_state.h"
 #include "library/cache/thumbnail_cache.h"
 #include "library/fs_source/fs_source.h"

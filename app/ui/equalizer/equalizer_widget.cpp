@@ -20,6 +20,7 @@
 #include "ui/inputs/checkbox_input.h"
 #include "ui/inputs/select_input.h"
 #include "ui/ui_context.h"
+#include "ui/widget_utils.h"
 
 namespace tw::ui {
 
@@ -186,7 +187,7 @@ EqualizerWidget::~EqualizerWidget() = default;
 
 void EqualizerWidget::build() {
   if (body_) {
-    remove(*body_);
+    discard(*this, body_);
     body_ = nullptr;
   }
   enabled_ = nullptr;
@@ -378,7 +379,7 @@ void closeEqualizerPanel() {
   auto* panel = EqualizerPanel::current;
   if (!panel) return;
   EqualizerPanel::current = nullptr;
-  if (auto* parent = panel->get_parent()) parent->remove(*panel);
+  if (auto* parent = panel->get_parent()) discard(*parent, panel);
 }
 
 bool isEqualizerPanelOpen() {

@@ -2,6 +2,8 @@
 
 #include <gtkmm/button.h>
 #include <gtkmm/label.h>
+#include <gtkmm/overlay.h>
+#include <gtkmm/scrolledwindow.h>
 #include <gtkmm/window.h>
 
 #include "core/async/main_loop.h"
@@ -17,10 +19,7 @@
 namespace tw::ui {
 
 SearchBox::SearchBox(UiContext& context, bool fullWidth)
-    : Gtk::Box(Gtk::ORIENTATION_HORIZONTAL),
-      context_(context),
-      fullWidth_(fullWidth),
-      popover_(entry_) {
+    : Gtk::Box(Gtk::ORIENTATION_HORIZONTAL), context_(context), fullWidth_(fullWidth) {
   entry_.get_style_context()->add_class("tw-search");
   entry_.set_placeholder_text(lang().Search);
   entry_.get_accessible()->set_name(lang().Search);
@@ -31,11 +30,20 @@ SearchBox::SearchBox(UiContext& context, bool fullWidth)
   pack_start(entry_, true, true);
   registerInputFocus(entry_);
 
-  popover_.set_modal(false);
-  popover_.set_position(Gtk::POS_BOTTOM);
-  popover_.get_style_context()->add_class("tw-popup");
-  popover_.add(rows_);
-  rows_.show();
+  card_ = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL);
+  card_->get_style_context()->add_class("tw-popup");
+  card_->get_style_context()->add_class("tw-card");
+  card_->set_halign(Gtk::ALIGN_START);
+  card_->set_valign(Gtk::ALIGN_START);
+  card_->set_no_show_all(true);
+  auto* scroller = Gtk::make_managed<Gtk::ScrolledWindow>();
+  scroller->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
+  scroller->set_propagate_natural_height(true);
+  rows_ = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL);
+  scroller->add(*rows_);
+  card_->pack_start(*scroller, true, true);
+  scroller->show_all();
+  if (context_.overlay) context_.overlay->add_overlay(*card_);
 
   entry_.signal_focus_in_event().connect([this](GdkEventFocus*) {
     highlighted_ = -1;
@@ -64,15 +72,24 @@ SearchBox::~SearchBox() {
 }
 
 void SearchBox::showOverlay() {
-  if (fullWidth_ && context_.window)
-    popover_.set_size_request(context_.window->get_width() - 16, -1);
-  else
-    popover_.set_size_request(std::max(entry_.get_allocated_width(), 200), -1);
-  if (!suggestions_.empty()) popover_.popup();
+  if (suggestions_.empty() || !context_.overlay || !entry_.get_mapped()) return;
+  int x = 0, y = 0;
+  entry_.translate_coordinates(*context_.overlay, 0, entry_.get_allocated_height() + 4, x, y);
+  const int windowHeight = context_.window ? context_.window->get_height() : 720;
+  const int height = suggestionOverlayHeight(int(suggestions_.size()), windowHeight);
+  if (fullWidth_ && context_.window) {
+    card_->set_margin_start(0);
+    card_->set_size_request(context_.window->get_width(), height);
+  } else {
+    card_->set_margin_start(std::max(0, x));
+    card_->set_size_request(std::max(entry_.get_allocated_width(), 200), height);
+  }
+  card_->set_margin_top(std::max(0, y));
+  card_->show();
 }
 
 void SearchBox::hideOverlay() {
-  popover_.popdown();
+  if (card_) card_->hide();
 }
 
 void SearchBox::clear() {
@@ -115,7 +132,7 @@ Task<void> SearchBox::loadSuggestionsAsync(SearchBox* self, std::shared_ptr<bool
 
 void SearchBox::showSuggestions(std::vector<Suggestion> list) {
   suggestions_ = std::move(list);
-  discardChildren(rows_);
+  discardChildren(*rows_);
   for (int i = 0; i < int(suggestions_.size()); ++i) {
     const auto& s = suggestions_[i];
     auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
@@ -143,11 +160,9 @@ void SearchBox::showSuggestions(std::vector<Suggestion> list) {
     fill->get_accessible()->set_name(lang().Search + ": " + s.text);
     fill->signal_clicked().connect([this, i] { fillSuggestion(i); });
     row->pack_end(*fill, false, false);
-    rows_.pack_start(*row, false, false);
+    rows_->pack_start(*row, false, false);
   }
-  rows_.show_all();
-  const int windowHeight = context_.window ? context_.window->get_height() : 720;
-  popover_.set_size_request(-1, suggestionOverlayHeight(int(suggestions_.size()), windowHeight));
+  rows_->show_all();
   if (suggestions_.empty())
     hideOverlay();
   else if (entry_.has_focus())

@@ -6,7 +6,6 @@
 
 #include <gtkmm/box.h>
 #include <gtkmm/entry.h>
-#include <gtkmm/popover.h>
 
 #include <memory>
 #include <string>
@@ -29,7 +28,7 @@ class SearchBox : public Gtk::Box {
   Gtk::Entry& entry() { return entry_; }
   const std::vector<Suggestion>& suggestions() const { return suggestions_; }
   int highlighted() const { return highlighted_; }
-  bool isOverlayShown() const { return popover_.get_visible(); }
+  bool isOverlayShown() const { return card_ && card_->get_visible(); }
 
   // The highlight moves with wrap-around and its text goes into the field.
   void moveHighlight(bool forward);
@@ -52,8 +51,9 @@ class SearchBox : public Gtk::Box {
   UiContext& context_;
   bool fullWidth_;
   Gtk::Entry entry_;
-  Gtk::Popover popover_;
-  Gtk::Box rows_{Gtk::ORIENTATION_VERTICAL};
+  // The overlay is a layer of the window, placed under the field.
+  Gtk::Box* card_ = nullptr;
+  Gtk::Box* rows_ = nullptr;
   std::vector<Suggestion> suggestions_;
   int highlighted_ = -1;
   int request_ = 0;

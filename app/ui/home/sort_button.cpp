@@ -1,12 +1,17 @@
 #include "ui/home/sort_button.h"
 
 #include <gtkmm/label.h>
-#include <gtkmm/window.h>
 
+#include <gtkmm/window.h>
+#include <algorithm>
+
+#include <gtkmm/eventbox.h>
 #include "core/log/logger.h"
 #include "core/state/app_state.h"
 #include "core/texts/lang.h"
 #include "library/fs_source/fs_source.h"
+
+#include "ui/actions/item_actions.h"
 #include "ui/home/layout_rules.h"
 #include "ui/theme/icons.h"
 #include "ui/ui_context.h"
@@ -14,16 +19,12 @@
 
 namespace tw::ui {
 
-SortButton::SortButton(UiContext& context) : context_(context), menu_(*this) {
+SortButton::SortButton(UiContext& context) : context_(context) {
   get_style_context()->add_class("tw-flat");
   set_image(*icons::makeIcon(icons::kSort, 20));
   get_accessible()->set_name(lang().Sort);
   set_tooltip_text(lang().Sort);
   set_no_show_all(true);
-  menu_.get_style_context()->add_class("tw-popup");
-  menu_.add(rows_);
-  rows_.set_margin_top(4);
-  rows_.set_margin_bottom(4);
   signal_button_release_event().connect(
       [this](GdkEventButton* event) {
         if (event->button != 1) return false;
@@ -50,41 +51,47 @@ void SortButton::refresh() {
   set_visible(isOffered());
 }
 
+void SortButton::closeMenu() {
+  removeOverlayLayer(layer_);
+  layer_ = nullptr;
+  rows_.clear();
+}
+
 void SortButton::openMenu(double pointerX, double pointerY) {
   if (!isOffered()) return;
+  closeMenu();
   auto& fs = context_.appState->fsSource();
-  discardChildren(rows_);
+  auto* card = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL);
+  card->get_style_context()->add_class("tw-popup");
+  card->get_style_context()->add_class("tw-card");
+  card->set_halign(Gtk::ALIGN_START);
+  card->set_valign(Gtk::ALIGN_START);
   const auto current = fs.getSortBy();
-  for (const auto& [value, text] : fs.buildSortItems()) {
-    auto* row = Gtk::make_managed<Gtk::Button>();
-    row->get_style_context()->add_class("tw-flat");
-    row->get_style_context()->add_class("tw-menu-row");
-    if (current && *current == value) row->get_style_context()->add_class("tw-chosen");
-    auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
+  const auto items = fs.buildSortItems();
+  for (const auto& [value, text] : items) {
     const auto name = std::string(toString(value));
     const bool ascending = name.size() >= 3 && name.compare(name.size() - 3, 3, "Asc") == 0;
-    box->pack_start(*icons::makeIcon(ascending ? icons::kSortAsc : icons::kSortDesc, 16), false,
-                    false);
-    auto* label = Gtk::make_managed<Gtk::Label>(text);
-    label->set_xalign(0);
-    box->pack_start(*label, true, true);
-    row->add(*box);
+    auto* row = makeActionRow(text, ascending ? icons::kSortAsc : icons::kSortDesc);
+    if (current && *current == value) row->get_style_context()->add_class("tw-chosen");
     row->signal_clicked().connect([this, value = value] {
-      menu_.popdown();
+      closeMenu();
       gLogger.view(std::string("sort: ") + std::string(toString(value)));
       context_.appState->fsSource().setSortItem(value);
     });
-    rows_.pack_start(*row, false, false);
+    card->pack_start(*row, false, false);
+    rows_.push_back(row);
   }
-  rows_.show_all();
-  // Point at the pointer, in this button's coordinates.
-  int bx = 0, by = 0;
-  if (context_.window)
-    context_.window->translate_coordinates(*this, int(pointerX), int(pointerY), bx, by);
-  menu_.set_pointing_to(Gdk::Rectangle(bx, by, 1, 1));
+  // Below the pointer, or above it at the window's bottom edge.
   const int height = context_.window ? context_.window->get_height() : 720;
-  menu_.set_position(sortMenuOpensAbove(pointerY, height) ? Gtk::POS_TOP : Gtk::POS_BOTTOM);
-  menu_.popup();
+  const int width = context_.window ? context_.window->get_width() : 1280;
+  const int menuHeight = int(items.size()) * 35 + 8;
+  const int menuWidth = 220;
+  const int top = sortMenuOpensAbove(pointerY, height) ? int(pointerY) - menuHeight : int(pointerY);
+  card->set_margin_top(std::max(0, top));
+  card->set_margin_start(
+      std::clamp(int(pointerX) - menuWidth / 2, 0, std::max(0, width - menuWidth)));
+  card->set_size_request(menuWidth, -1);
+  layer_ = addOverlayLayer(*card, false, [this] { closeMenu(); });
 }
 
 }  // namespace tw::ui

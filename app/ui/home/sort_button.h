@@ -4,7 +4,8 @@
 
 #include <gtkmm/box.h>
 #include <gtkmm/button.h>
-#include <gtkmm/popover.h>
+
+#include <vector>
 
 #include "ui/observe.h"
 
@@ -19,14 +20,17 @@ class SortButton : public Gtk::Button {
   // Whether the button belongs on screen now.
   bool isOffered() const;
   void openMenu(double pointerX, double pointerY);
-  Gtk::Popover& menu() { return menu_; }
+  bool isMenuOpen() const { return layer_ != nullptr; }
+  void closeMenu();
+  // The rows of the open menu.
+  const std::vector<Gtk::Button*>& menuRows() const { return rows_; }
 
  private:
   void refresh();
 
   UiContext& context_;
-  Gtk::Popover menu_;
-  Gtk::Box rows_{Gtk::ORIENTATION_VERTICAL};
+  Gtk::Widget* layer_ = nullptr;
+  std::vector<Gtk::Button*> rows_;
   Subscription appSub_;
 };
 

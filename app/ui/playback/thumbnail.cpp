@@ -8,28 +8,16 @@
 #include <cmath>
 
 #include "library/model/item.h"
+#include "ui/library/picture_cell.h"
+#include "ui/library/picture_view.h"
 #include "ui/theme/icons.h"
 #include "ui/ui_context.h"
 
 namespace tw::ui {
 
-namespace {
-
-void roundedRect(const Cairo::RefPtr<Cairo::Context>& cr, double x, double y, double w, double h,
-                 double r) {
-  r = std::clamp(r, 0.0, std::min(w, h) / 2);
-  cr->begin_new_sub_path();
-  cr->arc(x + w - r, y + r, r, -M_PI / 2, 0);
-  cr->arc(x + w - r, y + h - r, r, 0, M_PI / 2);
-  cr->arc(x + r, y + h - r, r, M_PI / 2, M_PI);
-  cr->arc(x + r, y + r, r, M_PI, 3 * M_PI / 2);
-  cr->close_path();
-}
-
-}  // namespace
-
+// The same key as the lists use, so a cover decoded for one is reused.
 std::string trackPictureKey(const MusicItem& track) {
-  return track.filepath().value_or(track.id());
+  return pictureKey(track);
 }
 
 Thumbnail::Thumbnail(std::shared_ptr<MusicItem> track, int size, double radius)
@@ -77,7 +65,7 @@ bool Thumbnail::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
   const double side = std::min<double>({w, h, double(size_)});
   const double x = (w - side) / 2, y = (h - side) / 2;
   cr->save();
-  roundedRect(cr, x, y, side, side, radius_);
+  roundedRectangle(cr, x, y, side, side, radius_);
   cr->clip();
   if (pixbuf_) {
     const double pw = gdk_pixbuf_get_width(pixbuf_.get());

@@ -2,7 +2,8 @@
 
 Usage: atspi.py PID [--in TITLE] COMMAND [ARGS]
 
-  buttons            the push buttons on screen: NAME<TAB>X Y W H per line
+  buttons            the push buttons on screen, one per line:
+                     NAME<TAB>X Y W H<TAB>enabled|disabled
   labels             the texts of the labels on screen, one per line
   click NAME         does the default action of the push button NAME on screen
   table              the first table on screen: "ROWS COLUMNS", then one line
@@ -102,7 +103,8 @@ def first_table(app):
 def cmd_buttons(app):
     for b in push_buttons(app):
         x, y, w, h = extents(b)
-        print(f"{b.name}\t{x} {y} {w} {h}")
+        enabled = b.getState().contains(pyatspi.STATE_SENSITIVE)
+        print(f"{b.name}\t{x} {y} {w} {h}\t{'enabled' if enabled else 'disabled'}")
 
 
 def cmd_labels(app):
