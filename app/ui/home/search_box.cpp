@@ -65,6 +65,15 @@ SearchBox::SearchBox(UiContext& context, bool fullWidth)
         if (position == Gtk::ENTRY_ICON_SECONDARY) clear();
       });
   entry_.signal_activate().connect([this] { search(entry_.get_text()); });
+  entry_.signal_key_press_event().connect(
+      [this](GdkEventKey* event) {
+        if (event->keyval != GDK_KEY_Escape) return false;
+        // Leaves the field; the page keeps what it shows.
+        hideOverlay();
+        if (context_.window) context_.window->unset_focus();
+        return true;
+      },
+      false);
 }
 
 SearchBox::~SearchBox() {

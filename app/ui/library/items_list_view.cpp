@@ -92,22 +92,28 @@ ItemsListView::ItemsListView(UiContext& context, Items items, int sectionUid)
                                });
 
   duration_.property_xalign() = 1.0;
-  more_.property_icon_name() = icons::kMore;
-  check_.set_activatable(false);
+  // One cell for the duration and the "more" button that replaces it under
+  // the pointer: cells that appear and vanish per row get no room in
+  // fixed-height lists.
   colTrail_.pack_start(duration_, true);
-  colTrail_.pack_start(more_, true);
-  colTrail_.pack_start(check_, true);
   setupColumn(colTrail_, kTrailWidth);
-  auto trail = [this](Gtk::CellRenderer*, const Gtk::TreeModel::iterator& it) { onTrailData(it); };
-  colTrail_.set_cell_data_func(duration_, trail);
-  colTrail_.set_cell_data_func(more_, [](Gtk::CellRenderer*, const Gtk::TreeModel::iterator&) {});
-  colTrail_.set_cell_data_func(check_, [](Gtk::CellRenderer*, const Gtk::TreeModel::iterator&) {});
+  colTrail_.set_cell_data_func(
+      duration_,
+      [this](Gtk::CellRenderer*, const Gtk::TreeModel::iterator& it) { onTrailData(it); });
+  // In selection mode the check boxes take the trailing place.
+  check_.set_activatable(false);
+  colCheck_.pack_start(check_, true);
+  setupColumn(colCheck_, kTrailWidth);
+  colCheck_.set_cell_data_func(
+      check_, [this](Gtk::CellRenderer*, const Gtk::TreeModel::iterator& it) { onCheckData(it); });
+  colCheck_.set_visible(false);
 
   tree_.append_column(colPicture_);
   tree_.append_column(colTitle_);
   tree_.append_column(colArtist_);
   tree_.append_column(colAlbum_);
   tree_.append_column(colTrail_);
+  tree_.append_column(colCheck_);
   tree_.set_fixed_height_mode(true);
   tree_.set_model(store_);
   add(tree_);
@@ -149,7 +155,9 @@ ItemsListView::ItemsListView(UiContext& context, Items items, int sectionUid)
   if (context_.selection) {
     selectionSet_ = context_.selection->makeSet(0, [this] { tree_.queue_draw(); });
     selectionSub_ = Subscription(*context_.selection, [this] {
-      check_.property_visible() = context_.selection->count() > 0;
+      const bool selecting = context_.selection->count() > 0;
+      colCheck_.set_visible(selecting);
+      colTrail_.set_visible(!selecting);
       tree_.queue_draw();
     });
   }
@@ -279,23 +287,25 @@ void ItemsListView::onTagData(Gtk::CellRenderer* cell, const Gtk::TreeModel::ite
 
 void ItemsListView::onTrailData(const Gtk::TreeModel::iterator& it) {
   const int row = (*it)[columns_.index];
-  for (Gtk::CellRenderer* cell :
-       {static_cast<Gtk::CellRenderer*>(&duration_), static_cast<Gtk::CellRenderer*>(&more_),
-        static_cast<Gtk::CellRenderer*>(&check_)})
-    setRowBackground(cell, row);
+  setRowBackground(&duration_, row);
+  auto* track = dynamic_cast<MusicItem*>(itemAt(row).get());
+  const auto palette = context_.theme ? context_.theme->palette() : theme::Palette{};
+  if (row == hoverRow_ && itemAt(row)) {
+    duration_.property_markup() =
+        "<span size='16000' foreground='" + hexColour(palette.text) + "'>\u22EE</span>";
+  } else {
+    std::string duration;
+    if (track && track->durationInSeconds() >= 1) duration = track->time();
+    duration_.property_markup() = "<span foreground='" + hexColour(palette.subtitle) + "'>" +
+                                  Glib::Markup::escape_text(duration) + "</span>";
+  }
+}
+
+void ItemsListView::onCheckData(const Gtk::TreeModel::iterator& it) {
+  const int row = (*it)[columns_.index];
+  setRowBackground(&check_, row);
   auto item = itemAt(row);
-  auto* track = dynamic_cast<MusicItem*>(item.get());
-  const bool selecting = context_.selection && context_.selection->count() > 0;
-  const bool hovered = row == hoverRow_;
-  std::string duration;
-  if (track && track->durationInSeconds() >= 1) duration = track->time();
-  duration_.property_text() = duration;
-  if (context_.theme)
-    duration_.property_foreground_rgba() =
-        Gdk::RGBA(theme::cssColour(context_.theme->palette().subtitle));
-  duration_.property_visible() = !selecting && !hovered;
-  more_.property_visible() = !selecting && hovered;
-  check_.property_visible() = selecting && track;
+  check_.property_visible() = dynamic_cast<MusicItem*>(item.get()) != nullptr;
   check_.set_active(selectionSet_ && item && selectionSet_->contains(IndexedItem{row, item}));
 }
 
@@ -337,7 +347,7 @@ bool ItemsListView::onButtonRelease(GdkEventButton* event) {
   auto item = itemAt(row);
   if (!item) return false;
   const bool selecting = context_.selection && context_.selection->count() > 0;
-  if (column == &colTrail_ && !selecting) {
+  if (column == &colTrail_ && !selecting && row == hoverRow_) {
     // The "more" button that replaces the duration under the pointer.
     onRowSecondaryTap(row, item, 0);
     return true;

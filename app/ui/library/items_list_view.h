@@ -65,6 +65,7 @@ class ItemsListView : public Gtk::ScrolledWindow {
   void onTitleData(Gtk::CellRenderer* cell, const Gtk::TreeModel::iterator& it);
   void onTagData(Gtk::CellRenderer* cell, const Gtk::TreeModel::iterator& it, bool artist);
   void onTrailData(const Gtk::TreeModel::iterator& it);
+  void onCheckData(const Gtk::TreeModel::iterator& it);
   bool onButtonPress(GdkEventButton* event);
   bool onButtonRelease(GdkEventButton* event);
   bool onMotion(GdkEventMotion* event);
@@ -86,9 +87,8 @@ class ItemsListView : public Gtk::ScrolledWindow {
   Gtk::TreeView tree_;
   PictureCellRenderer picture_{50, 4};
   Gtk::CellRendererText title_, artist_, album_, duration_;
-  Gtk::CellRendererPixbuf more_;
   Gtk::CellRendererToggle check_;
-  Gtk::TreeViewColumn colPicture_, colTitle_, colArtist_, colAlbum_, colTrail_;
+  Gtk::TreeViewColumn colPicture_, colTitle_, colArtist_, colAlbum_, colTrail_, colCheck_;
   Glib::RefPtr<Gtk::GestureLongPress> longPress_;
   std::shared_ptr<SelectionSet> selectionSet_;
   Subscription selectionSub_;
