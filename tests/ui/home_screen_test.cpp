@@ -184,6 +184,27 @@ TEST_F(HomeScreenTest, RebuildingAfterALanguageSwitchShowsTheNewTexts) {
   EXPECT_EQ(russian, ruLang().Settings);
 }
 
+TEST_F(HomeScreenTest, NarrowDrawerOpensByMenuOrDragAndClosesOnAPageChoice) {
+  auto* page = Gtk::make_managed<ui::MainPage>(context);
+  show(*page, 600, 480);
+  page->openDrawer();
+  ASSERT_TRUE(pumpUntil([&] { return appState->isDrawerOpen; }));
+  // Choosing a page from the drawer's sidebar closes the drawer.
+  page->sidebar().button(1)->clicked();
+  EXPECT_EQ(appState->currAppPage, Pages::appearance);
+  ASSERT_TRUE(pumpUntil([&] { return !appState->isDrawerOpen; }));
+
+  page->onDrawerDragEnd(20, 2);  // too short
+  settle();
+  EXPECT_FALSE(page->isDrawerOpen());
+  page->onDrawerDragEnd(80, 60);  // mostly vertical
+  EXPECT_FALSE(page->isDrawerOpen());
+  page->onDrawerDragEnd(80, 5);
+  EXPECT_TRUE(page->isDrawerOpen());
+  page->onDrawerDragEnd(-150, 5);
+  EXPECT_FALSE(page->isDrawerOpen());
+}
+
 TEST_F(HomeScreenTest, SidebarListsPagesThenSourcesAndMarksTheCurrent) {
   auto* sidebar = Gtk::make_managed<ui::Sidebar>(context);
   show(*sidebar);

@@ -4,10 +4,12 @@
 #include <gtkmm/window.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/log/logger.h"
 #include "core/state/app_state.h"
 #include "core/texts/lang.h"
+#include "library/model/page.h"
 #include "library/source.h"
 #include "playback/playback_state.h"
 #include "ui/actions/selection_bar.h"
@@ -51,6 +53,7 @@ MainPage::MainPage(UiContext& context) : context_(context) {
   selection->set_valign(Gtk::ALIGN_END);
   selection->set_margin_bottom(20 + kCollapsedBar);
   add_overlay(*selection);
+  selectionBar_ = selection;
 
   sheet_ = Gtk::make_managed<BottomControls>();
   sheet_->set_valign(Gtk::ALIGN_END);
@@ -84,6 +87,11 @@ MainPage::MainPage(UiContext& context) : context_(context) {
     if (!drawer_.get_child_revealed()) scrim_.hide();
   });
   add_overlay(drawer_);
+
+  drawerDrag_ = Gtk::GestureDrag::create(*this);
+  // Watches without claiming: rows and buttons keep their clicks.
+  drawerDrag_->set_propagation_phase(Gtk::PHASE_CAPTURE);
+  drawerDrag_->signal_drag_end().connect([this](double dx, double dy) { onDrawerDragEnd(dx, dy); });
 
   context_.appState->closeDrawer = [this] { closeDrawer(); };
   appSub_ = Subscription(*context_.appState, [this] { refresh(); });
@@ -170,6 +178,20 @@ void MainPage::closeDrawer() {
   drawer_.set_reveal_child(false);
 }
 
+void MainPage::onDrawerDragEnd(double dx, double dy) {
+  auto& app = *context_.appState;
+  if (app.controlsSheetDegree != OpenDegree::closed || std::abs(dx) < 2 * std::abs(dy)) return;
+  auto page = app.currPage();
+  if (page && page->type() == PageDescrType::webView) return;
+  const double width = std::max(1, get_allocated_width());
+  // Opens when pulled out by a tenth, closes when pushed in by a fifth.
+  const double pulled = dx / (0.85 * width);
+  if (!isDrawerOpen() && pulled >= 0.1)
+    openDrawer();
+  else if (isDrawerOpen() && pulled <= -0.2)
+    closeDrawer();
+}
+
 void MainPage::refresh() {
   auto& app = *context_.appState;
   const bool onSource = app.currAppPage == Pages::source;
@@ -211,6 +233,8 @@ void MainPage::updateSheet() {
   } else {
     sheet_->hide();
   }
+  // The selection bar floats above the tab bar and the playback bar.
+  selectionBar_->set_margin_bottom(20 + tabBar + (show ? 60 : 0));
   // The page must not hide its last rows under the collapsed bar.
   frame_->body().set_margin_bottom(show ? kCollapsedBar : 0);
 }

@@ -6,6 +6,7 @@
 #include <gtkmm/box.h>
 #include <gtkmm/button.h>
 #include <gtkmm/eventbox.h>
+#include <gtkmm/gesturedrag.h>
 #include <gtkmm/label.h>
 #include <gtkmm/overlay.h>
 #include <gtkmm/revealer.h>
@@ -31,6 +32,8 @@ class MainPage : public Gtk::Overlay {
   bool isDrawerOpen() const { return drawer_.get_reveal_child(); }
   Sidebar& sidebar() { return *sidebar_; }
   NavFrame& frame() { return *frame_; }
+  // A horizontal drag over the page pulls the sidebar drawer out or back.
+  void onDrawerDragEnd(double dx, double dy);
   // Opens or closes the search field in the top bar.
   void toggleSearch();
 
@@ -54,6 +57,8 @@ class MainPage : public Gtk::Overlay {
   Gtk::Button* searchToggle_ = nullptr;
   NavFrame* frame_ = nullptr;
   BottomControls* sheet_ = nullptr;
+  Gtk::Widget* selectionBar_ = nullptr;
+  Glib::RefPtr<Gtk::GestureDrag> drawerDrag_;
   Gtk::EventBox scrim_;
   Gtk::Revealer drawer_;
   Sidebar* sidebar_ = nullptr;

@@ -1,5 +1,7 @@
 #include "ui/playback/bottom_controls_wide.h"
 
+#include <atkmm/object.h>
+
 #include <gtkmm/stylecontext.h>
 
 #include "core/state/app_state.h"
@@ -20,6 +22,8 @@ void iconButton(Gtk::Button& button, const char* icon, const std::string& toolti
   button.set_relief(Gtk::RELIEF_NONE);
   button.set_focus_on_click(false);
   button.set_tooltip_text(tooltip);
+  // Image-only buttons are named for screen readers by their tooltip.
+  button.get_accessible()->set_name(tooltip);
   button.set_image(*icons::makeIcon(icon, 20));
   button.set_always_show_image(true);
 }

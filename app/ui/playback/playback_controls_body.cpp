@@ -1,5 +1,7 @@
 #include "ui/playback/playback_controls_body.h"
 
+#include <atkmm/object.h>
+
 #include <gtkmm/stylecontext.h>
 
 #include <algorithm>
@@ -23,6 +25,8 @@ void headerButton(Gtk::Button& button, const char* icon, const std::string& tool
   button.set_relief(Gtk::RELIEF_NONE);
   button.set_focus_on_click(false);
   if (!tooltip.empty()) button.set_tooltip_text(tooltip);
+  // Image-only buttons are named for screen readers by their tooltip.
+  if (!tooltip.empty()) button.get_accessible()->set_name(tooltip);
   button.set_image(*icons::makeIcon(icon, 22));
   button.set_always_show_image(true);
 }

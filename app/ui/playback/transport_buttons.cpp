@@ -1,5 +1,7 @@
 #include "ui/playback/transport_buttons.h"
 
+#include <atkmm/object.h>
+
 #include <gtkmm/stylecontext.h>
 
 #include "core/state/app_state.h"
@@ -23,6 +25,8 @@ void setUp(Gtk::Button& button, Gtk::Image& image, const std::string& tooltip) {
   button.set_relief(Gtk::RELIEF_NONE);
   button.set_focus_on_click(false);
   button.set_tooltip_text(tooltip);
+  // Image-only buttons are named for screen readers by their tooltip.
+  button.get_accessible()->set_name(tooltip);
   button.add(image);
 }
 

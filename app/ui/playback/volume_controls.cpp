@@ -1,5 +1,7 @@
 #include "ui/playback/volume_controls.h"
 
+#include <atkmm/object.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -42,6 +44,7 @@ VolumeControls::VolumeControls(bool alwaysShowSlider)
   button_.get_style_context()->add_class("tw-flat");
   button_.set_relief(Gtk::RELIEF_NONE);
   button_.set_tooltip_text(lang().Volume);
+  button_.get_accessible()->set_name(lang().Volume);
   icon_.set_pixel_size(20);
   button_.add(icon_);
   button_.signal_clicked().connect([this] { toggleMute(); });
