@@ -20,6 +20,7 @@
 #include "ui/actions/snack_bar.h"
 #include "ui/actions/tap_handlers.h"
 #include "ui/home/home_screen.h"
+#include "ui/library/thumbnail_loader.h"
 #include "ui/theme/theme_css.h"
 
 namespace tw {
@@ -42,6 +43,7 @@ App::App(Gtk::Window& window, std::unique_ptr<MyAudioHandler> handler)
   appState_ = std::make_unique<AppState>(config, playbackState_->playback(), nullptr);
   selection_ = std::make_unique<SelectionState>();
   thumbnails_ = std::make_unique<ThumbnailCache>();
+  thumbnailLoader_ = std::make_unique<ui::ThumbnailLoader>(*thumbnails_);
 
   set_name("tw-root");
   get_style_context()->add_class("tw-root");
@@ -60,6 +62,7 @@ App::App(Gtk::Window& window, std::unique_ptr<MyAudioHandler> handler)
   context_.playbackState = playbackState_.get();
   context_.selection = selection_.get();
   context_.thumbnails = thumbnails_.get();
+  context_.thumbnailLoader = thumbnailLoader_.get();
   context_.theme = theme_.get();
   context_.showSnackBar = [this](const std::string& text) { snackBars_->show(text); };
   context_.redrawAll = [this] {

@@ -30,6 +30,7 @@ class ThemeSheet;
 namespace ui {
 class HomeScreen;
 class SnackBarHost;
+class ThumbnailLoader;
 }  // namespace ui
 
 class App : public Gtk::EventBox {
@@ -57,6 +58,7 @@ class App : public Gtk::EventBox {
   std::unique_ptr<AppState> appState_;
   std::unique_ptr<SelectionState> selection_;
   std::unique_ptr<ThumbnailCache> thumbnails_;
+  std::unique_ptr<ui::ThumbnailLoader> thumbnailLoader_;
   std::unique_ptr<theme::ThemeSheet> theme_;
   std::unique_ptr<ui::SnackBarHost> snackBars_;
   ui::UiContext context_;

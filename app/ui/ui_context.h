@@ -24,6 +24,9 @@ class ThumbnailCache;
 namespace theme {
 class ThemeSheet;
 }
+namespace ui {
+class ThumbnailLoader;
+}
 
 namespace ui {
 
@@ -36,6 +39,8 @@ struct UiContext {
   PlaybackState* playbackState = nullptr;
   SelectionState* selection = nullptr;
   ThumbnailCache* thumbnails = nullptr;
+  // Decodes list pictures in the background; may be null (decoded in place).
+  ui::ThumbnailLoader* thumbnailLoader = nullptr;
   theme::ThemeSheet* theme = nullptr;
   // A short notification at the bottom of the window.
   std::function<void(const std::string& text)> showSnackBar;

@@ -134,7 +134,7 @@ std::vector<Row> rowsFromCache(const std::string& cachePath, const std::string& 
   FolderEntries entries(folder);
   nlohmann::json::sax_parse(text, &entries);
   if (!entries.folderFound)
-    throw std::runtime_error(cachePath + " has no entry for the folder " + folder);
+    throw std::runtime_error(cachePath + " holds no tracks object for the folder " + folder);
   if (entries.rows.empty()) throw std::runtime_error("the cache lists no tracks for " + folder);
   for (Row& row : entries.rows)
     if (row.duration.empty()) row.duration = durationText(0);

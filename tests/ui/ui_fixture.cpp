@@ -26,6 +26,7 @@ void UiFixture::SetUp() {
   appState = std::make_unique<AppState>(config, playbackState->playback(), nullptr);
   selection = std::make_unique<SelectionState>();
   thumbnails = std::make_unique<ThumbnailCache>();
+  thumbnailLoader = std::make_unique<ui::ThumbnailLoader>(*thumbnails);
   theme = std::make_unique<theme::ThemeSheet>();
   theme->apply(theme::Palette{});
   window = std::make_unique<Gtk::Window>();
@@ -39,6 +40,7 @@ void UiFixture::SetUp() {
   context.playbackState = playbackState.get();
   context.selection = selection.get();
   context.thumbnails = thumbnails.get();
+  context.thumbnailLoader = thumbnailLoader.get();
   context.theme = theme.get();
   context.showSnackBar = [this](const std::string& text) { snackBars.push_back(text); };
   ui::setCtx(&context);
@@ -49,6 +51,7 @@ void UiFixture::TearDown() {
   if (window) window->hide();
   settle();
   window.reset();
+  thumbnailLoader.reset();
   ui::setCtx(nullptr);
   appState.reset();
   playbackState->playback().dispose();

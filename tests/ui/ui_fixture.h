@@ -18,6 +18,7 @@
 #include "library/cache/thumbnail_cache.h"
 #include "playback/playback_state.h"
 #include "support/temp_dir.h"
+#include "ui/library/thumbnail_loader.h"
 #include "ui/theme/theme_css.h"
 #include "ui/ui_context.h"
 
@@ -43,6 +44,7 @@ class UiFixture : public ::testing::Test {
   std::unique_ptr<AppState> appState;
   std::unique_ptr<SelectionState> selection;
   std::unique_ptr<ThumbnailCache> thumbnails;
+  std::unique_ptr<ui::ThumbnailLoader> thumbnailLoader;
   std::unique_ptr<theme::ThemeSheet> theme;
   ui::UiContext context;
   std::vector<std::string> snackBars;

@@ -35,22 +35,43 @@ Pixbuf ThumbnailCache::decode(const PictureTag& picture, int size) {
   return result;
 }
 
-Pixbuf ThumbnailCache::get(const std::string& key, const PictureRef& picture, int size) {
-  std::string sizedKey = key + "#" + std::to_string(size);
-  if (auto it = index_.find(sizedKey); it != index_.end()) {
-    entries_.splice(entries_.begin(), entries_, it->second);
-    return it->second->pixbuf;
+namespace {
+std::string sizedKey(const std::string& key, int size) { return key + "#" + std::to_string(size); }
+}  // namespace
+
+std::optional<Pixbuf> ThumbnailCache::peek(const std::string& key, int size) {
+  auto it = index_.find(sizedKey(key, size));
+  if (it == index_.end()) return std::nullopt;
+  entries_.splice(entries_.begin(), entries_, it->second);
+  return it->second->pixbuf;
+}
+
+void ThumbnailCache::put(const std::string& key, int size, Pixbuf pixbuf) {
+  auto k = sizedKey(key, size);
+  if (auto it = index_.find(k); it != index_.end()) {
+    bytes_ -= it->second->bytes;
+    entries_.erase(it->second);
+    index_.erase(it);
   }
-  auto tag = picture.get();
-  if (!tag) return {};
-  auto pixbuf = decode(*tag, size);
-  if (!pixbuf) return {};
-  std::size_t bytes =
-      std::size_t(gdk_pixbuf_get_rowstride(pixbuf.get())) * gdk_pixbuf_get_height(pixbuf.get());
-  entries_.push_front(Entry{sizedKey, pixbuf, bytes});
-  index_[sizedKey] = entries_.begin();
+  // A failure costs its key only; remembering it saves reading the file again.
+  std::size_t bytes = pixbuf ? std::size_t(gdk_pixbuf_get_rowstride(pixbuf.get())) *
+                                   gdk_pixbuf_get_height(pixbuf.get())
+                             : k.size();
+  entries_.push_front(Entry{k, std::move(pixbuf), bytes});
+  index_[k] = entries_.begin();
   bytes_ += bytes;
   evict();
+}
+
+Pixbuf ThumbnailCache::load(const PictureRef& picture, int size) {
+  auto tag = picture.get();
+  return tag ? decode(*tag, size) : Pixbuf{};
+}
+
+Pixbuf ThumbnailCache::get(const std::string& key, const PictureRef& picture, int size) {
+  if (auto cached = peek(key, size)) return *cached;
+  auto pixbuf = load(picture, size);
+  put(key, size, pixbuf);
   return pixbuf;
 }
 

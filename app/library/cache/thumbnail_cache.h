@@ -28,6 +28,14 @@ class ThumbnailCache {
   // decoded. `key` names the picture (a file path, a picture address).
   Pixbuf get(const std::string& key, const PictureRef& picture, int size);
 
+  // What the cache holds for the picture: the pixbuf, null for a picture
+  // known not to decode, nothing when it was not decoded yet.
+  std::optional<Pixbuf> peek(const std::string& key, int size);
+  // Stores a decoded picture (null records that it does not decode).
+  void put(const std::string& key, int size, Pixbuf pixbuf);
+  // Reads and decodes a picture; safe on any thread.
+  static Pixbuf load(const PictureRef& picture, int size);
+
   std::size_t bytes() const { return bytes_; }
   std::size_t count() const { return entries_.size(); }
   void clear();

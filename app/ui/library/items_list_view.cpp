@@ -1,6 +1,7 @@
 #include "ui/library/items_list_view.h"
 
 #include "ui/library/picture_view.h"
+#include "ui/library/thumbnail_loader.h"
 #include "ui/library/tile.h"
 
 #include <glibmm/main.h>
@@ -164,6 +165,7 @@ ItemsListView::ItemsListView(UiContext& context, Items items, int sectionUid)
 }
 
 ItemsListView::~ItemsListView() {
+  *alive_ = false;
   selectionSub_.reset();
   if (selectionSet_) selectionSet_->removeSelf();
 }
@@ -242,9 +244,16 @@ void ItemsListView::onPictureData(Gtk::CellRenderer* cell, const Gtk::TreeModel:
   setRowBackground(cell, row);
   auto item = itemAt(row);
   GdkPixbuf* pixbuf = nullptr;
-  if (item && item->hasPicture() && context_.thumbnails) {
+  if (item && item->hasPicture()) {
     // The cache keeps the pixbuf alive while the row is drawn.
-    auto decoded = context_.thumbnails->get(pictureKey(*item), *item->picture(), 50);
+    Pixbuf decoded;
+    if (context_.thumbnailLoader)
+      decoded = context_.thumbnailLoader->request(pictureKey(*item), *item->picture(), 50,
+                                                  [alive = alive_, this] {
+                                                    if (*alive) tree_.queue_draw();
+                                                  });
+    else if (context_.thumbnails)
+      decoded = context_.thumbnails->get(pictureKey(*item), *item->picture(), 50);
     pixbuf = decoded.get();
   }
   picture_.setPicture(pixbuf);

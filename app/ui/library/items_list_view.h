@@ -80,6 +80,8 @@ class ItemsListView : public Gtk::ScrolledWindow {
   int pressRow_ = -1;
   bool longPressed_ = false;
   bool drawnOnce_ = false;
+  // Pictures decoded after the list is gone must not redraw it.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   int lastWidth_ = 0;
 
   Columns columns_;
