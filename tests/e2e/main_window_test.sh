@@ -46,16 +46,21 @@ at() { "$TW_PYTHON" "$TW_E2E_LIB/atspi.py" "$APP_PID" "$@"; }
 
 # Output is captured before it is searched: with pipefail, `at … | grep -q`
 # fails whenever grep stops reading early.
+# The names of the push buttons on screen; arguments (--in TITLE, --beside
+# NAME) narrow the search as in lib/atspi.py.
 buttons_now() { at "$@" buttons 2>/dev/null | cut -f1; }
+# has_button NAME [--in TITLE] [--beside NAME]
 has_button() {
-  local names
-  names=$(buttons_now) || return 1
-  grep -qxF -- "$1" <<<"$names"
+  local name=$1 names
+  shift
+  names=$(buttons_now "$@") || return 1
+  grep -qxF -- "$name" <<<"$names"
 }
 lacks_button() {
-  local names
-  names=$(buttons_now) || return 1
-  ! grep -qxF -- "$1" <<<"$names"
+  local name=$1 names
+  shift
+  names=$(buttons_now "$@") || return 1
+  ! grep -qxF -- "$name" <<<"$names"
 }
 has_label() {
   local labels
@@ -64,7 +69,7 @@ has_label() {
 }
 
 # Centre of the push button NAME ("X Y"), only when it can be pressed;
-# extra arguments (--in TITLE) pick the window.
+# extra arguments (--in TITLE, --beside NAME) narrow the search.
 button_centre() {
   local name=$1 line x y w h state
   shift
@@ -76,7 +81,8 @@ button_centre() {
   echo "$((x + w / 2)) $((y + h / 2))"
 }
 
-# click_button NAME [--in TITLE]: a real pointer click in the middle of it.
+# click_button NAME [--in TITLE] [--beside NAME]: a real pointer click in the
+# middle of it.
 click_button() {
   local centre
   tw_poll 10000 button_centre "$@" >/dev/null || fail "no push button \"$1\" to press on screen"
@@ -85,11 +91,21 @@ click_button() {
   xdotool mousemove --sync $centre click 1
 }
 
+# Centre of the title cell of Tracks row ROW ("X Y").
+cell_centre() {
+  local out x y w h
+  out=$(at cell "$1" 1 2>/dev/null) || return 1
+  read -r x y w h <<<"$out"
+  echo "$((x + w / 2)) $((y + h / 2))"
+}
+
 # click_row ROW BUTTON: a pointer click on the title cell of a Tracks row.
 click_row() {
-  local x y w h
-  read -r x y w h < <(at cell "$1" 1) || fail "no title cell in row $1"
-  xdotool mousemove --sync $((x + w / 2)) $((y + h / 2)) click "$2"
+  local centre
+  tw_poll 10000 cell_centre "$1" >/dev/null || fail "no title cell in row $1 of the Tracks list"
+  centre=$(cell_centre "$1")
+  # shellcheck disable=SC2086  # "X Y"
+  xdotool mousemove --sync $centre click "$2"
 }
 
 # Leaves the pointer where it hovers no row.
@@ -125,24 +141,44 @@ cannot_go_next() {
   can_go_next || s=$?
   [ "$s" -eq 1 ]
 }
+# expect_playing TITLE BEFORE WHAT: after WHAT, the first song to play other
+# than BEFORE must be TITLE (waiting for TITLE itself could be fooled by a
+# song ending and the next one starting on its own).
+is_playing_other_than() { [ "$(mpris_status)" = Playing ] && [ "$(mpris_title)" != "$1" ]; }
 expect_playing() {
-  tw_poll 15000 is_playing_title "$1" ||
-    fail "$2: the media session shows \"$(mpris_status)\" / \"$(mpris_title)\", expected Playing / \"$1\""
+  local title=$1 before=$2 what=$3
+  tw_poll 15000 is_playing_other_than "$before" ||
+    fail "$what: the media session still shows \"$(mpris_status)\" / \"$(mpris_title)\""
+  [ "$(mpris_title)" = "$title" ] || fail "$what: \"$(mpris_title)\" plays, expected \"$title\""
+}
+
+# Standard error of RUN without the noise of being observed: GTK 3's button
+# and popover accessibles answer a NULL state set once their widget is
+# destroyed (each layout switch destroys many), and the accessibility bridge
+# then logs three Atk criticals and one g_object_unref critical per object
+# whenever a client reads the tree. Anything else stays.
+app_stderr() {
+  awk '
+    /^$/ { next }
+    /Atk-CRITICAL \*\*: .*atk_state_set_contains_state: assertion/ { atk = 1; next }
+    atk && /GLib-GObject-CRITICAL \*\*: .*g_object_unref: assertion .G_IS_OBJECT \(object\). failed/ { atk = 0; next }
+    { atk = 0; print }
+  ' "$TW_WORK/logs/$1.err"
 }
 
 # close_app RUN: closes the window; the run must end with status 0 and must
-# not have printed GLib/GTK criticals or errors on the way (they are
-# collected here, at the end, so that every step above gets to run first).
+# not have printed GLib/GTK criticals or errors on the way (collected here, at
+# the end, so that every step above gets to run first).
 close_app() {
-  local criticals
+  local rest
   STEP="close $1"
   tw_close_window "$WID"
   tw_wait_exit "$APP_PID" 10000
   APP_PID=""
-  criticals=$(grep -E -A1 -- '-(CRITICAL|ERROR|WARNING) \*\*' "$TW_WORK/logs/$1.err" | grep -v '^--$' || true)
-  if [ "$TW_EXIT_STATUS" -ne 0 ] || grep -qE -- '-(CRITICAL|ERROR) \*\*' <<<"$criticals"; then
-    fail "run \"$1\" ended with status $TW_EXIT_STATUS (0 expected, 139 is a segmentation fault) and printed:
-${criticals:-(no GLib criticals)}"
+  rest=$(app_stderr "$1")
+  if [ "$TW_EXIT_STATUS" -ne 0 ] || grep -qE -- '-(CRITICAL|ERROR) \*\*' <<<"$rest"; then
+    fail "run \"$1\" ended with status $TW_EXIT_STATUS (0 expected; 139 is a segmentation fault); its standard error:
+${rest:-(nothing)}"
   fi
 }
 
@@ -190,7 +226,8 @@ table_is() { read_table && [ "$TABLE_SHAPE" = "$1" ] && [ "$(table_summary)" = "
 table_shape_is() { read_table && [ "$TABLE_SHAPE" = "$1" ]; }
 
 # ---- fixture: five short songs; their file order, title order and artist
-# order all differ. "&" and "'" go through the list's markup.
+# order all differ. "&" and "'" go through the list's markup. The songs
+# played in c and d last long enough not to end during those steps.
 mkdir -p "$MUSIC"
 declare -A ARTIST ALBUM LENGTH
 make_song() {
@@ -202,7 +239,7 @@ make_song() {
     tw_fail "ffmpeg could not make $file"
 }
 make_song 01.mp3 "Moss & Mirrors" "Quill Harbour" "Low Tide" 13 330
-make_song 02.mp3 "Copper Lantern" "Ines Varga" "Night Ferry" 9 392
+make_song 02.mp3 "Copper Lantern" "Ines Varga" "Night Ferry" 19 392
 make_song 03.mp3 "Wren's Last Song" "Oskar Bell" "Low Tide" 17 440
 make_song 04.mp3 "Atlas of Rain" "Dana Rook" "Paper Kites" 11 494
 make_song 05.mp3 "Glass Orchard" "Ines Varga" "Night Ferry" 15 523
@@ -232,10 +269,12 @@ shows_layout() {
   names=$(buttons_now) || return 1
   if [ "$1" = wide ]; then
     for name in "${WIDE_BUTTONS[@]}"; do grep -qxF -- "$name" <<<"$names" || return 1; done
-    ! grep -qxE 'Menu|Search' <<<"$names" && at where Search >/dev/null 2>&1
+    # The search is a text field here, not a button.
+    if grep -qxE 'Menu|Search' <<<"$names"; then return 1; fi
+    at where Search >/dev/null 2>&1
   else
     for name in "${NARROW_BUTTONS[@]}"; do grep -qxF -- "$name" <<<"$names" || return 1; done
-    ! grep -qxE 'Right panel|Settings|Filesystem' <<<"$names"
+    if grep -qxE 'Right panel|Settings|Filesystem' <<<"$names"; then return 1; fi
   fi
 }
 
@@ -273,7 +312,9 @@ narrow_ok() {
   done
 }
 tw_poll 10000 narrow_ok ||
-  fail "the narrow list is not the 5 songs by title with artist and length; it reads ($TABLE_SHAPE):
+  fail "the narrow list should be (5 3) these titles, each with its artist and length:
+$(printf '%s\n' "${SORTED[@]}")
+but reads ($TABLE_SHAPE):
 $(printf '%s\n' "${TABLE_ROWS[@]}" | tr '\037' '\t')"
 resize_to 1600 900 wide
 tw_poll 10000 table_is "5 5" "$WIDE_ROWS" ||
@@ -286,7 +327,7 @@ tw_pass "b. Tracks lists the 5 songs by title: narrow rows with artist and lengt
 # ---- c. a click on a row plays it
 STEP=c
 click_row 1 1
-expect_playing "${SORTED[1]}" "clicking row 1"
+expect_playing "${SORTED[1]}" "" "clicking row 1"
 tw_poll 5000 has_label "${SORTED[1]}" || fail "the window does not show \"${SORTED[1]}\" as playing"
 tw_pass "c. clicking \"${SORTED[1]}\" plays it (media session and window)"
 
@@ -294,26 +335,33 @@ tw_pass "c. clicking \"${SORTED[1]}\" plays it (media session and window)"
 STEP=d
 last=$((${#SORTED[@]} - 1))
 click_row "$last" 1
-expect_playing "${SORTED[last]}" "clicking the last row"
+expect_playing "${SORTED[last]}" "${SORTED[1]}" "clicking the last row"
 tw_poll 5000 cannot_go_next || fail "the last row of the list plays, yet the media session offers a next track"
 
+# The item menu's entries are told from the transport buttons (which have
+# a "Play next" too) by their sibling "Clear queue".
 add_to_queue() {
   click_row "$1" 3
   local name
   for name in "Add to queue" "Play next" "Clear queue"; do
-    tw_poll 10000 has_button "$name" || fail "right click on row $1 shows no \"$name\" in the item menu"
+    tw_poll 10000 has_button "$name" --beside "Clear queue" ||
+      fail "right click on row $1 shows no \"$name\" in the item menu"
   done
-  click_button "Add to queue"
-  tw_poll 10000 lacks_button "Add to queue" || fail "the item menu stays open after \"Add to queue\""
+  click_button "Add to queue" --beside "Clear queue"
+  tw_poll 10000 lacks_button "Add to queue" --beside "Clear queue" ||
+    fail "the item menu stays open after \"Add to queue\""
 }
 add_to_queue 0
 tw_poll 5000 can_go_next || fail "after \"Add to queue\" the media session still offers no next track"
 add_to_queue 2
 is_playing_title "${SORTED[last]}" || fail "adding to the queue changed what plays: $(mpris_status) / $(mpris_title)"
-playerctl -p tunewright next
-expect_playing "${SORTED[0]}" "next after the first added track"
-playerctl -p tunewright next
-expect_playing "${SORTED[2]}" "next after the second added track"
+skip_to_next() {
+  playerctl -p tunewright next 2>/dev/null || fail "the media session refused \"next\" while \"$(mpris_title)\" plays"
+}
+skip_to_next
+expect_playing "${SORTED[0]}" "${SORTED[last]}" "next after the last row"
+skip_to_next
+expect_playing "${SORTED[2]}" "${SORTED[0]}" "next after the first added song"
 tw_poll 5000 cannot_go_next || fail "the queue holds more than the two added tracks"
 tw_pass "d. \"Add to queue\" appends: after the last row come \"${SORTED[0]}\" then \"${SORTED[2]}\", then nothing"
 

@@ -68,6 +68,21 @@ TEST_F(PlaybackMediaSessionTest, PlayerctlSeesAndDrivesPlayback) {
             "First Song|Fixture Artist");
   EXPECT_TRUE(playerctl({"metadata", "mpris:artUrl"}).starts_with("file://"));
 
+  // Play and Pause only go one way; PlayPause toggles.
+  auto pump = [](std::chrono::milliseconds time) {
+    auto end = std::chrono::steady_clock::now() + time;
+    iterateMainLoopUntil([&] { return std::chrono::steady_clock::now() >= end; }, time * 2);
+  };
+  playerctl({"play"});
+  pump(300ms);
+  EXPECT_EQ(playback.playState(), PlayState::playing);
+  playerctl({"pause"});
+  ASSERT_TRUE(iterateMainLoopUntil([&] { return playback.playState() == PlayState::pause; }, 5s));
+  playerctl({"pause"});
+  pump(300ms);
+  EXPECT_EQ(playback.playState(), PlayState::pause);
+  playerctl({"play"});
+  ASSERT_TRUE(iterateMainLoopUntil([&] { return playback.playState() == PlayState::playing; }, 5s));
   playerctl({"play-pause"});
   ASSERT_TRUE(iterateMainLoopUntil([&] { return playback.playState() == PlayState::pause; }, 5s));
   EXPECT_EQ(playerctl({"status"}), "Paused");

@@ -1,5 +1,7 @@
 #include "core/state/app_state.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -189,6 +191,9 @@ Task<bool> AppState::changeSource(std::string id) {
     // An unreadable folder must not leave the page spinning for ever.
     logger_.error("Source chooseSource \"" + id + "\" failed: " + e.what());
   }
+  // Loading a library leaves freed memory in the scan workers' allocator
+  // arenas; give it back to the system.
+  malloc_trim(0);
   isSourceReady = true;
   notify();
   co_return true;

@@ -222,6 +222,9 @@ Task<void> MyAudioHandler::playAsync() {
     co_return;
   }
   logger.log("play. playState: " + std::string(toString(controls_->playState())));
+  // Play while playing must not pause (the desktop sends Play and Pause
+  // apart from PlayPause).
+  if (isPlaying()) co_return;
   auto toggle = controls_->togglePlaybackAsync();
   co_await toggle;
 }
@@ -232,6 +235,7 @@ Task<void> MyAudioHandler::pauseAsync() {
     co_return;
   }
   logger.log("pause. playState: " + std::string(toString(controls_->playState())));
+  if (!isPlaying()) co_return;
   auto toggle = controls_->togglePlaybackAsync();
   co_await toggle;
 }

@@ -1,6 +1,6 @@
 """Reads and drives a running player through the accessibility bus.
 
-Usage: atspi.py PID [--in TITLE] COMMAND [ARGS]
+Usage: atspi.py PID [--in TITLE] [--beside NAME] COMMAND [ARGS]
 
   buttons            the push buttons on screen, one per line:
                      NAME<TAB>X Y W H<TAB>enabled|disabled
@@ -16,9 +16,11 @@ Usage: atspi.py PID [--in TITLE] COMMAND [ARGS]
   tree               the whole accessible tree, tables left closed (debugging)
 
 Only what is on screen (state "showing") counts; --in TITLE looks only inside
-the program's toplevel window named TITLE (a dialog, say). A table's cells are reached
-through its table interface, never by walking its children: a list of tracks
-can hold tens of thousands of them. Exits 1 with a message on standard error
+the program's toplevel window named TITLE (a dialog, say); --beside NAME
+keeps only the push buttons that share their parent with one named NAME (the
+entries of one menu, when a button elsewhere has the same name). A table's
+cells are reached through its table interface, never by walking its
+children: a list of tracks can hold tens of thousands of them. Exits 1 with a message on standard error
 when the program or the object is not there (yet); callers poll.
 """
 
@@ -28,6 +30,7 @@ import pyatspi
 
 TABLE_ROLES = (pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_TREE)
 ONLY_IN = None  # the name of the one toplevel to look in, from --in
+BESIDE = None  # the name of a sibling the push buttons must have, from --beside
 
 
 class Missing(Exception):
@@ -77,8 +80,18 @@ def extents(node):
     return box.x, box.y, box.width, box.height
 
 
+def has_sibling_named(node, name):
+    parent = node.parent
+    if parent is None:
+        return False
+    return any(parent.getChildAtIndex(i).name == name for i in range(parent.childCount))
+
+
 def push_buttons(app):
-    return [n for n in everything(app) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    found = [n for n in everything(app) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    if BESIDE is not None:
+        found = [n for n in found if has_sibling_named(n, BESIDE)]
+    return found
 
 
 def cell_text(cell):
@@ -184,9 +197,12 @@ COMMANDS = {
 
 
 def main(argv):
-    global ONLY_IN
-    if len(argv) >= 4 and argv[2] == "--in":
-        ONLY_IN = argv[3]
+    global ONLY_IN, BESIDE
+    while len(argv) >= 4 and argv[2] in ("--in", "--beside"):
+        if argv[2] == "--in":
+            ONLY_IN = argv[3]
+        else:
+            BESIDE = argv[3]
         argv = argv[:2] + argv[4:]
     if len(argv) < 3 or argv[2] not in COMMANDS:
         print(__doc__, file=sys.stderr)
