@@ -109,8 +109,10 @@ TEST_F(InputsTest, TextInputReportsItsTextOnceEachTimeItLosesFocus) {
   showPage();
   auto& entry = input->entry();
   EXPECT_EQ(entry.get_placeholder_text(), "Name");
-  // Whatever the window did when it appeared.
+  // Whatever the window did when it appeared (it may have given the field
+  // the focus and taken it back).
   focusReports.clear();
+  reported.clear();
 
   // Typing reports nothing; clicking elsewhere reports the text once.
   sendFocusChange(entry, true);

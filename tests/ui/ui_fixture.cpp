@@ -1,5 +1,7 @@
 #include "ui/ui_fixture.h"
 
+#include <gdkmm/display.h>
+#include <gdkmm/seat.h>
 #include <glibmm/main.h>
 
 #include <cstdlib>
@@ -67,6 +69,19 @@ void UiFixture::show(Gtk::Widget& widget, int width, int height) {
   window->resize(width, height);
   window->show_all();
   pumpUntil([&] { return widget.get_mapped(); });
+  // Without a window manager the keyboard follows the pointer: put both on
+  // this window, whatever an earlier test left behind.
+  if (auto gdkWindow = window->get_window()) {
+    int x = 0, y = 0;
+    gdkWindow->get_origin(x, y);
+    auto display = gdkWindow->get_display();
+    if (auto seat = display->get_default_seat())
+      if (auto pointer = seat->get_pointer())
+        pointer->warp(gdkWindow->get_screen(), x + width / 2, y + height / 2);
+    gdkWindow->focus(GDK_CURRENT_TIME);
+    // Let the focus arrive before the test moves it inside the window.
+    pumpUntil([&] { return window->has_toplevel_focus(); }, std::chrono::seconds(1));
+  }
   settle();
 }
 

@@ -354,7 +354,7 @@ TEST_F(MediaSessionTest, ClientCommandsReachTheController) {
   setState(PlayState::pause, plainTrack());
   playerctl({"play-pause"});
   setState(PlayState::playing, plainTrack());
-  // A media key's Play while playing pauses: both buttons toggle.
+  // Play while playing changes nothing (only PlayPause toggles).
   playerctl({"play"});
   playerctl({"next"});
   playerctl({"previous"});
@@ -363,7 +363,7 @@ TEST_F(MediaSessionTest, ClientCommandsReachTheController) {
   std::string log = test::endCapture();
 
   EXPECT_EQ(controller.calls,
-            (std::vector<std::string>{"toggle", "toggle", "toggle", "next", "prev"}));
+            (std::vector<std::string>{"toggle", "toggle", "next", "prev"}));
   EXPECT_NE(log.find("🍭 AudioNotification: pause. playState: PlayState.playing"),
             std::string::npos);
   EXPECT_NE(log.find("play. playState: PlayState.pause"), std::string::npos);
