@@ -20,6 +20,7 @@
 #include "ui/actions/snack_bar.h"
 #include "ui/actions/tap_handlers.h"
 #include "ui/home/home_screen.h"
+#include "ui/keyboard_bridge.h"
 #include "ui/library/thumbnail_loader.h"
 #include "ui/theme/theme_css.h"
 
@@ -71,6 +72,7 @@ App::App(Gtk::Window& window, std::unique_ptr<MyAudioHandler> handler)
   ui::setCtx(&context_);
 
   ui::connectSelectionActions(*selection_);
+  keyboard_ = std::make_unique<ui::KeyboardBridge>(context_, window);
   home_ = Gtk::make_managed<ui::HomeScreen>(context_);
   overlay_.add(*home_);
   connectSources();
@@ -108,6 +110,7 @@ App::~App() {
     delete child;
   }
   snackBars_.reset();
+  keyboard_.reset();
   ui::setCtx(nullptr);
   appState_.reset();
   // Stops the player and releases the media session.
@@ -117,6 +120,9 @@ App::~App() {
 void App::onFirstFrame() {
   if (firstFrameDone_) return;
   firstFrameDone_ = true;
+  // The defaults stay in use for this run; the user should know edits will not last.
+  if (keyboard_ && keyboard_->bindings().isSaveFailed())
+    context_.showSnackBar("Couldn't save default to file. Filesystem error");
   if (auto* wm = platform::WindowManager::instance()) {
     wm->setPreventClose(true);
     wm->addListener([this] { onWindowClose(); });

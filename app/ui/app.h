@@ -30,6 +30,7 @@ class ThemeSheet;
 namespace ui {
 class HomeScreen;
 class SnackBarHost;
+class KeyboardBridge;
 class ThumbnailLoader;
 }  // namespace ui
 
@@ -61,6 +62,7 @@ class App : public Gtk::EventBox {
   std::unique_ptr<ui::ThumbnailLoader> thumbnailLoader_;
   std::unique_ptr<theme::ThemeSheet> theme_;
   std::unique_ptr<ui::SnackBarHost> snackBars_;
+  std::unique_ptr<ui::KeyboardBridge> keyboard_;
   ui::UiContext context_;
   Gtk::Overlay overlay_;
   ui::HomeScreen* home_ = nullptr;

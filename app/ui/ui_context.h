@@ -16,6 +16,7 @@ namespace tw {
 
 class AppState;
 class Config;
+class FocusManagerState;
 class PlaybackState;
 class Playback;
 class SelectionState;
@@ -42,6 +43,8 @@ struct UiContext {
   // Decodes list pictures in the background; may be null (decoded in place).
   ui::ThumbnailLoader* thumbnailLoader = nullptr;
   theme::ThemeSheet* theme = nullptr;
+  // Keyboard focus over the panes; null until the keyboard is set up.
+  FocusManagerState* focus = nullptr;
   // A short notification at the bottom of the window.
   std::function<void(const std::string& text)> showSnackBar;
   // Builds every screen again (after the language changed).

@@ -323,6 +323,15 @@ std::optional<ActionsLayout> openActionsLayout() {
   return gMenu->layout;
 }
 
+const std::vector<ItemAction>& openActions() {
+  static const std::vector<ItemAction> none;
+  return gMenu ? gMenu->actions : none;
+}
+
+std::shared_ptr<DialogFuncs> openDialogFuncs() {
+  return gMenu ? gMenu->funcs : nullptr;
+}
+
 void setActionsFocusIndex(int index) {
   if (!gMenu) return;
   gMenu->focusIndex = index;

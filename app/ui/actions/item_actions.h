@@ -53,6 +53,9 @@ std::optional<ActionsLayout> openActionsLayout();
 void setActionsFocusIndex(int index);
 int actionsFocusIndex();
 int actionsCount();
+// The open menu's actions and dialog functions (empty / null when closed).
+const std::vector<ItemAction>& openActions();
+std::shared_ptr<DialogFuncs> openDialogFuncs();
 // Runs the action of row `index` as pressing that row does.
 void runAction(int index);
 

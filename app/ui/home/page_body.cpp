@@ -7,6 +7,7 @@
 #include "core/config/config.h"
 #include "core/state/app_state.h"
 #include "core/texts/lang.h"
+#include "input/focus/focus_manager_state.h"
 #include "library/model/page.h"
 #include "library/source.h"
 #include "ui/actions/page_guards.h"
@@ -67,6 +68,12 @@ void PageBody::rebuild(const Shown& shown) {
   add(*content_);
   content_->show_all();
   updateWideContent();
+  // A new page: the keyboard focus goes to its first fully visible row.
+  if (context_.focus && context_.focus->isInitialized() && sections_) {
+    context_.focus->needsIndexRecalc = true;
+    context_.focus->bodyNavState->calcIndex(sections_->page()->scrollPos);
+    context_.focus->update();
+  }
 }
 
 Gtk::Widget* PageBody::buildSourceContents() {

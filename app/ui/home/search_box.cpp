@@ -18,6 +18,14 @@
 
 namespace tw::ui {
 
+namespace {
+SearchBox* gActive = nullptr;
+}
+
+SearchBox* SearchBox::active() {
+  return gActive;
+}
+
 SearchBox::SearchBox(UiContext& context, bool fullWidth)
     : Gtk::Box(Gtk::ORIENTATION_HORIZONTAL), context_(context), fullWidth_(fullWidth) {
   entry_.get_style_context()->add_class("tw-search");
@@ -29,6 +37,7 @@ SearchBox::SearchBox(UiContext& context, bool fullWidth)
   entry_.set_hexpand(true);
   pack_start(entry_, true, true);
   registerInputFocus(entry_);
+  gActive = this;
 
   card_ = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL);
   card_->get_style_context()->add_class("tw-popup");
@@ -77,6 +86,7 @@ SearchBox::SearchBox(UiContext& context, bool fullWidth)
 }
 
 SearchBox::~SearchBox() {
+  if (gActive == this) gActive = nullptr;
   *alive_ = false;
 }
 

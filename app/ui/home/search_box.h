@@ -37,6 +37,8 @@ class SearchBox : public Gtk::Box {
   // Copies a suggestion into the field without searching.
   void fillSuggestion(int index);
   void clear();
+  // The search field on screen, if any.
+  static SearchBox* active();
 
  private:
   static Task<void> loadSuggestionsAsync(SearchBox* self, std::shared_ptr<bool> alive, int request,

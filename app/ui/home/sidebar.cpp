@@ -5,6 +5,7 @@
 
 #include "core/state/app_state.h"
 #include "core/texts/lang.h"
+#include "input/focus/focus_manager_state.h"
 #include "library/source.h"
 #include "ui/home/layout_rules.h"
 #include "ui/theme/icons.h"
@@ -13,7 +14,20 @@
 
 namespace tw::ui {
 
+namespace {
+Sidebar* gActive = nullptr;
+}
+
+Sidebar* Sidebar::active() {
+  return gActive;
+}
+
+Sidebar::~Sidebar() {
+  if (gActive == this) gActive = nullptr;
+}
+
 Sidebar::Sidebar(UiContext& context) : context_(context) {
+  gActive = this;
   set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   get_style_context()->add_class("tw-sidebar");
   box_.set_margin_top(6);
@@ -59,8 +73,12 @@ void Sidebar::rebuild() {
     row->pack_start(*label, true, true);
     button->add(*row);
     button->signal_clicked().connect([this, i] {
+      // Through the keyboard focus, which follows the click to the sidebar.
+      if (context_.focus) {
+        context_.focus->onSidebarClick(i);
+        return;
+      }
       auto taps = context_.appState->getSidebarButtonOnTaps();
-      if (focusIndex_ >= 0) setFocusIndex(i);
       if (i < int(taps.size())) taps[i]();
     });
     box_.pack_start(*button, false, false);

@@ -26,6 +26,9 @@ class Sidebar : public Gtk::ScrolledWindow {
   Gtk::Button* button(int index) const { return buttons_.at(index); }
   // Index of the button of the page or source on screen.
   int chosenIndex() const;
+  // The sidebar on screen.
+  static Sidebar* active();
+  ~Sidebar() override;
 
  private:
   struct Entry {

@@ -6,6 +6,7 @@
 
 #include <glibmm/main.h>
 #include <glibmm/markup.h>
+#include <gtkmm/adjustment.h>
 #include <gtkmm/window.h>
 
 #include <algorithm>
@@ -39,6 +40,10 @@ std::string hexColour(std::uint32_t argb) {
 }
 
 }  // namespace
+
+namespace {
+ItemsListView* gMainList = nullptr;
+}
 
 ItemsListView::ItemsListView(UiContext& context, Items items, int sectionUid)
     : context_(context), items_(std::move(items)), sectionUid_(sectionUid) {
@@ -153,6 +158,7 @@ ItemsListView::ItemsListView(UiContext& context, Items items, int sectionUid)
   longPress_->set_propagation_phase(Gtk::PHASE_TARGET);
   longPress_->signal_pressed().connect([this](double x, double y) { onLongPress(x, y); });
 
+  if (sectionUid_ == -1) gMainList = this;
   if (context_.selection) {
     selectionSet_ = context_.selection->makeSet(0, [this] { tree_.queue_draw(); });
     selectionSub_ = Subscription(*context_.selection, [this] {
@@ -164,7 +170,24 @@ ItemsListView::ItemsListView(UiContext& context, Items items, int sectionUid)
   }
 }
 
+ItemsListView* ItemsListView::mainList() {
+  return gMainList;
+}
+
+double ItemsListView::scrollOffset() const {
+  return const_cast<ItemsListView*>(this)->get_vadjustment()->get_value();
+}
+
+double ItemsListView::viewportHeight() const {
+  return const_cast<ItemsListView*>(this)->get_vadjustment()->get_page_size();
+}
+
+void ItemsListView::jumpTo(double offset) {
+  get_vadjustment()->set_value(offset);
+}
+
 ItemsListView::~ItemsListView() {
+  if (gMainList == this) gMainList = nullptr;
   *alive_ = false;
   selectionSub_.reset();
   if (selectionSet_) selectionSet_->removeSelf();

@@ -48,6 +48,12 @@ class ItemsListView : public Gtk::ScrolledWindow {
   const Items& items() const { return items_; }
   Gtk::TreeView& treeView() { return tree_; }
 
+  // The page's main list on screen (the one keyboard navigation drives).
+  static ItemsListView* mainList();
+  double scrollOffset() const;
+  double viewportHeight() const;
+  void jumpTo(double offset);
+
  protected:
   void on_size_allocate(Gtk::Allocation& allocation) override;
 

@@ -7,6 +7,7 @@
 #include "core/log/logger.h"
 #include "core/state/app_state.h"
 #include "core/utils/event_registrar.h"
+#include "input/focus/focus_manager_state.h"
 #include "library/source.h"
 #include "ui/library/items_list_view.h"
 #include "ui/library/page_parts.h"
@@ -101,6 +102,10 @@ void SectionsView::onScrollEnd(Gtk::ScrolledWindow& scroller) {
   const double total = std::max(0.0, adj->get_upper() - adj->get_lower());
   const double after = std::max(0.0, total - before - inside);
   page_->scrollPos = before;
+  // The keyboard focus follows the rows the user scrolled to.
+  auto* focus = context_.focus;
+  if (list_ && focus && focus->isInitialized() && focus->currentName() == "BodyNav")
+    focus->bodyNavState->putFocusInScrollU({68, before, inside});
   gLogger.debug("source scrollend");
   eventRegistrar().onScrollEnd(before, after, inside, total);
 }

@@ -5,7 +5,9 @@
 namespace tw::ui {
 
 namespace {
-std::string waiterKey(const std::string& key, int size) { return key + "#" + std::to_string(size); }
+std::string waiterKey(const std::string& key, int size) {
+  return key + "#" + std::to_string(size);
+}
 }  // namespace
 
 ThumbnailLoader::ThumbnailLoader(ThumbnailCache& cache)

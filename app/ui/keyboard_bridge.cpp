@@ -1,0 +1,187 @@
+#include "ui/keyboard_bridge.h"
+
+#include <glibmm/main.h>
+#include <gtkmm/entry.h>
+
+#include "core/config/config.h"
+#include "core/log/logger.h"
+#include "core/state/app_state.h"
+#include "input/key_codes.h"
+#include "playback/playback.h"
+#include "playback/playback_state.h"
+#include "ui/actions/item_actions.h"
+#include "ui/actions/tap_handlers.h"
+#include "ui/home/layout_rules.h"
+#include "ui/home/search_box.h"
+#include "ui/home/sidebar.h"
+#include "ui/inputs/input_focus.h"
+#include "ui/library/items_list_view.h"
+#include "ui/ui_context.h"
+
+namespace tw::ui {
+
+namespace {
+
+bool isTextInput(Gtk::Widget* widget) {
+  return dynamic_cast<Gtk::Entry*>(widget) != nullptr;
+}
+
+// Keys the focus states move with; the toolkit must not also move its own
+// focus with them.
+bool isNavigationKey(unsigned int keyval) {
+  switch (keyval) {
+    case GDK_KEY_Tab:
+    case GDK_KEY_ISO_Left_Tab:
+    case GDK_KEY_Left:
+    case GDK_KEY_Right:
+    case GDK_KEY_Up:
+    case GDK_KEY_Down:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+KeyboardBridge::KeyboardBridge(UiContext& context, Gtk::Window& window)
+    : context_(context), window_(window) {
+  bindings_ = std::make_unique<BindingsHandler>(context_.config->keyMappingsFilepath(), keyboard_);
+  focus_ = std::make_unique<FocusManagerState>(*context_.appState, context_.playback(), *bindings_,
+                                               *context_.config);
+  context_.focus = focus_.get();
+  focus_->init(screens());
+
+  // Text inputs: while one has the focus only the Input bindings are active.
+  auto listener = focus_->getInputFocusListener();
+  setInputFocusListener([this, listener](bool hasFocus) {
+    listener(hasFocus ? static_cast<void*>(window_.get_focus()) : nullptr, hasFocus);
+  });
+  focus_->setSuggestionMoves(
+      [] {
+        if (auto* search = SearchBox::active()) search->moveHighlight(false);
+      },
+      [] {
+        if (auto* search = SearchBox::active()) search->moveHighlight(true);
+      });
+  // The item menus switch to and from the Actions state.
+  setActionsMenuListener([this](bool open) {
+    if (open) {
+      focus_->focusActions();
+      focus_->actionsState->update(openActions(), openDialogFuncs(), {});
+    } else if (&focus_->current() == focus_->actionsState.get()) {
+      focus_->_swapState(focus_->actionsState->prevState ? *focus_->actionsState->prevState
+                                                         : *focus_->bodyNavState);
+    }
+  });
+
+  window_.add_events(Gdk::KEY_PRESS_MASK | Gdk::KEY_RELEASE_MASK);
+  press_ = window_.signal_key_press_event().connect(
+      [this](GdkEventKey* event) { return onKey(event, true); }, false);
+  release_ = window_.signal_key_release_event().connect(
+      [this](GdkEventKey* event) { return onKey(event, false); }, false);
+
+  focusSub_ = Subscription(*focus_, [this] { refreshHighlights(); });
+  // A new page lands the body focus on its first visible row.
+  appSub_ = Subscription(*context_.appState, [this] {
+    Glib::signal_idle().connect_once([this] { refreshHighlights(); });
+  });
+}
+
+KeyboardBridge::~KeyboardBridge() {
+  press_.disconnect();
+  release_.disconnect();
+  setActionsMenuListener({});
+  setInputFocusListener({});
+  focusSub_.reset();
+  appSub_.reset();
+  context_.focus = nullptr;
+}
+
+FocusManagerState::Screens KeyboardBridge::screens() {
+  FocusManagerState::Screens s;
+  s.tapItem = [](int index, int sectionUid) { onItemTapHandler(index, sectionUid); };
+  s.showItemDialog = [](int index, std::shared_ptr<Item> item, int sectionIndex) {
+    showItemDialog(index, std::move(item), sectionIndex);
+  };
+  s.showCurrItemDialog = [this] {
+    if (auto track = context_.playback().getCurrentMusicItem()) showCurrItemDialog(track);
+  };
+  s.isSearchFocused = [] {
+    auto* search = SearchBox::active();
+    return search && search->entry().has_focus();
+  };
+  s.focusSearchField = [this] { focusSearchField(); };
+  s.unfocusInput = [this](void* node) {
+    if (!node || window_.get_focus() == static_cast<Gtk::Widget*>(node)) window_.unset_focus();
+  };
+  s.closeActionsMenu = [] {
+    if (isActionsMenuOpen()) closeActionsMenu("dismissed");
+  };
+  return s;
+}
+
+void KeyboardBridge::focusSearchField() {
+  auto& app = *context_.appState;
+  if (app.currAppPage != Pages::source) return;
+  // The narrow layout shows its field only while the search is open.
+  if (!app.isWide && !app.isSearchOpen) {
+    app.isSearchOpen = true;
+    app.notifyListeners();
+  }
+  Glib::signal_idle().connect_once([] {
+    if (auto* search = SearchBox::active())
+      if (search->entry().is_visible()) search->entry().grab_focus();
+  });
+}
+
+bool KeyboardBridge::onKey(GdkEventKey* event, bool press) {
+  KeyEvent key;
+  key.keyval = event->keyval;
+  key.modifierState = event->state;
+  key.hardwareKeycode = event->hardware_keycode;
+  if (press) {
+    // The toolkit reports auto-repeat as presses without releases.
+    key.type = held_.count(event->hardware_keycode) ? KeyEventType::repeat : KeyEventType::down;
+    held_.insert(event->hardware_keycode);
+  } else {
+    key.type = KeyEventType::up;
+    held_.erase(event->hardware_keycode);
+  }
+  keyboard_.lastKeyCodesNotifier(key);
+  const auto code = keyCodeOf(key.type, key.keyval, key.modifierState, false);
+  const bool bound = keyboard_.isRegistered(code);
+  keyboard_.keyboardHandle(key);
+  Gtk::Widget* focused = window_.get_focus();
+  if (isTextInput(focused)) return false;
+  // Outside text fields the arrows and Tab belong to the focus states, and a
+  // key a binding used must not also press the focused button.
+  return isNavigationKey(event->keyval) || (bound && press);
+}
+
+void KeyboardBridge::refreshHighlights() {
+  auto& f = *focus_;
+  const std::string& state = f.currentName();
+  if (auto* list = ItemsListView::mainList()) {
+    auto& nav = f.bodyNavState->listNav;
+    if (!nav.scrollPropsGetter)
+      nav.scrollPropsGetter = [] {
+        std::optional<SimpleListNavigator::Scroller> scroller;
+        if (auto* l = ItemsListView::mainList())
+          scroller = SimpleListNavigator::Scroller{
+              {double(kItemRowHeight), l->scrollOffset(), l->viewportHeight()}, [](double offset) {
+                if (auto* l2 = ItemsListView::mainList()) l2->jumpTo(offset);
+              }};
+        return scroller;
+      };
+    const int index = state == "BodyNav" ? nav.focusIdx : -1;
+    if (list->focusIndex() != index) list->setFocusIndex(index);
+  }
+  if (auto* sidebar = Sidebar::active()) {
+    const int index = state == "SidebarNav" ? f.sidebarNavState->listNav.focusIdx : -1;
+    if (sidebar->focusIndex() != index) sidebar->setFocusIndex(index);
+  }
+  if (state == "Actions") setActionsFocusIndex(f.actionsState->listNav.focusIdx);
+}
+
+}  // namespace tw::ui

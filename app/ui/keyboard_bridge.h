@@ -1,0 +1,50 @@
+#pragma once
+// Connects the window's keyboard to the key bindings and the focus states:
+// every key event becomes a key code for the bindings of the current focus
+// state, text inputs switch to the Input state while they have the focus,
+// and the panes draw the focus highlight of the current state.
+
+#include <gtkmm/window.h>
+
+#include <memory>
+#include <set>
+
+#include "input/bindings_handler.h"
+#include "input/focus/focus_manager_state.h"
+#include "input/keyboard_handler.h"
+#include "ui/observe.h"
+
+namespace tw::ui {
+
+struct UiContext;
+
+class KeyboardBridge {
+ public:
+  KeyboardBridge(UiContext& context, Gtk::Window& window);
+  ~KeyboardBridge();
+
+  KeyboardHandler& keyboard() { return keyboard_; }
+  BindingsHandler& bindings() { return *bindings_; }
+  FocusManagerState& focus() { return *focus_; }
+
+  // Handles one key event as the window does; true when the toolkit must
+  // not see it.
+  bool onKey(GdkEventKey* event, bool press);
+
+ private:
+  FocusManagerState::Screens screens();
+  void refreshHighlights();
+  void focusSearchField();
+
+  UiContext& context_;
+  Gtk::Window& window_;
+  KeyboardHandler keyboard_;
+  std::unique_ptr<BindingsHandler> bindings_;
+  std::unique_ptr<FocusManagerState> focus_;
+  std::set<unsigned int> held_;
+  Subscription focusSub_;
+  Subscription appSub_;
+  sigc::connection press_, release_;
+};
+
+}  // namespace tw::ui
