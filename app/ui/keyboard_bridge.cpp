@@ -12,6 +12,7 @@
 #include "ui/actions/item_actions.h"
 #include "ui/actions/tap_handlers.h"
 #include "ui/home/layout_rules.h"
+#include "ui/home/main_page.h"
 #include "ui/home/search_box.h"
 #include "ui/home/sidebar.h"
 #include "ui/inputs/input_focus.h"
@@ -176,6 +177,18 @@ void KeyboardBridge::refreshHighlights() {
       };
     const int index = state == "BodyNav" ? nav.focusIdx : -1;
     if (list->focusIndex() != index) list->setFocusIndex(index);
+  }
+  // In the narrow layout the sidebar lives in the drawer: it opens while the
+  // keyboard is on it.
+  if (auto* page = MainPage::active()) {
+    const bool onSidebar = state == "SidebarNav";
+    if (onSidebar && !page->isDrawerOpen()) {
+      page->openDrawer();
+      drawerOpenedByKeys_ = true;
+    } else if (!onSidebar && drawerOpenedByKeys_) {
+      drawerOpenedByKeys_ = false;
+      if (page->isDrawerOpen()) page->closeDrawer();
+    }
   }
   if (auto* sidebar = Sidebar::active()) {
     const int index = state == "SidebarNav" ? f.sidebarNavState->listNav.focusIdx : -1;

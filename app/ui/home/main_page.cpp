@@ -41,7 +41,16 @@ constexpr int kCollapsedBar = 69;
 
 }  // namespace
 
+namespace {
+MainPage* gActive = nullptr;
+}
+
+MainPage* MainPage::active() {
+  return gActive;
+}
+
 MainPage::MainPage(UiContext& context) : context_(context) {
+  gActive = this;
   column_.pack_start(buildTopBar(), false, false);
   frame_ = Gtk::make_managed<NavFrame>(context_, true);
   column_.pack_start(*frame_, true, true);
@@ -101,6 +110,7 @@ MainPage::MainPage(UiContext& context) : context_(context) {
 }
 
 MainPage::~MainPage() {
+  if (gActive == this) gActive = nullptr;
   context_.appState->closeDrawer = nullptr;
   context_.appState->isDrawerOpen = false;
 }

@@ -27,6 +27,8 @@ class MainPage : public Gtk::Overlay {
   explicit MainPage(UiContext& context);
   ~MainPage() override;
 
+  // The narrow layout on screen, if any.
+  static MainPage* active();
   void openDrawer();
   void closeDrawer();
   bool isDrawerOpen() const { return drawer_.get_reveal_child(); }

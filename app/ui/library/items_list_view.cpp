@@ -201,8 +201,9 @@ void ItemsListView::setWideRows(bool wide) {
 }
 
 void ItemsListView::setFocusIndex(int index) {
+  // Scrolling the row into view is the keyboard navigation's business: it
+  // knows whether the move came from a key or from the user's scrolling.
   focusIndex_ = index;
-  if (index >= 0) scrollToRow(index);
   tree_.queue_draw();
 }
 
