@@ -11,6 +11,7 @@
 #include "core/texts/lang.h"
 #include "library/source.h"
 #include "ui/actions/selection_bar.h"
+#include "ui/home/fraction_panes.h"
 #include "ui/home/nav_frame.h"
 #include "ui/home/search_box.h"
 #include "ui/home/sidebar.h"
@@ -45,15 +46,11 @@ MainPageWide::MainPageWide(UiContext& context)
   line->set_size_request(-1, 1);
   pack_start(*line, false, false);
 
-  auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL);
   sidebar_ = Gtk::make_managed<Sidebar>(context_);
   sidebar_->set_margin_top(4);
-  row->pack_start(*sidebar_, false, false);
-  row->pack_start(makeSeparator(true), false, false);
+  auto& leftSeparator = makeSeparator(true);
   frame_ = Gtk::make_managed<NavFrame>(context_, false);
-  row->pack_start(*frame_, true, true);
   rightSeparator_ = &makeSeparator(false);
-  row->pack_start(*rightSeparator_, false, false);
   rightPanel_ = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL);
   rightPanel_->get_style_context()->add_class("tw-right-panel");
   // The queue and lyrics views live here.
@@ -64,9 +61,11 @@ MainPageWide::MainPageWide(UiContext& context)
   panelTitle->set_margin_top(12);
   rightPanel_->pack_start(*panelTitle, false, false);
   panelTitle->show();
-  row->pack_start(*rightPanel_, false, false);
   rightSeparator_->set_no_show_all(true);
   rightPanel_->set_no_show_all(true);
+  auto* row = Gtk::make_managed<FractionPanes>(
+      *sidebar_, leftSeparator, *frame_, *rightSeparator_, *rightPanel_,
+      [this] { return fractions_.sidebar; }, [this] { return fractions_.rightPanel; });
   pack_start(*row, true, true);
 
   pack_start(*Gtk::make_managed<BottomControlsWide>(), false, false);
@@ -98,10 +97,11 @@ Gtk::Widget& MainPageWide::buildHeader() {
   left->pack_start(*up_, false, false);
   header->pack_start(*left, true, true);
 
-  searchSlot_ = Gtk::make_managed<Gtk::Box>();
+  searchSlot_ = Gtk::make_managed<FractionWidth>(
+      0.3, [this] { return context_.window ? context_.window->get_width() : 1280; }, 160);
   searchSlot_->set_valign(Gtk::ALIGN_CENTER);
   search_ = Gtk::make_managed<SearchBox>(context_, false);
-  searchSlot_->pack_start(*search_, true, true);
+  searchSlot_->add(*search_);
   searchSlot_->set_no_show_all(true);
   search_->show_all();
   header->set_center_widget(*searchSlot_);
@@ -218,21 +218,13 @@ void MainPageWide::toggleRightPanel() {
 
 void MainPageWide::on_size_allocate(Gtk::Allocation& allocation) {
   Gtk::Box::on_size_allocate(allocation);
-  // Fractions are of the window's width, never of what the panes request.
-  const int width = context_.window ? context_.window->get_width() : allocation.get_width();
-  if (width == width_) return;
-  width_ = width;
-  // Size requests cannot change inside an allocation pass.
-  Glib::signal_idle().connect_once([this] { applyWidths(); });
+  width_ = allocation.get_width();
 }
 
 void MainPageWide::applyWidths() {
-  const int width = width_ > 0 ? width_ : (context_.window ? context_.window->get_width() : 1280);
-  sidebar_->set_size_request(int(fractions_.sidebar * width), -1);
-  rightPanel_->set_size_request(int(fractions_.rightPanel * width), -1);
   rightPanel_->set_visible(fractions_.isRightPanelOpen);
   rightSeparator_->set_visible(fractions_.isRightPanelOpen);
-  searchSlot_->set_size_request(int(0.3 * width), -1);
+  queue_resize();
 }
 
 void MainPageWide::refreshHeader() {

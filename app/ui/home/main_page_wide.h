@@ -48,7 +48,7 @@ class MainPageWide : public Gtk::Box {
   int width_ = 0;
   Gtk::Label* title_ = nullptr;
   Gtk::Button* up_ = nullptr;
-  Gtk::Box* searchSlot_ = nullptr;
+  Gtk::EventBox* searchSlot_ = nullptr;
   SearchBox* search_ = nullptr;
   SortButton* sort_ = nullptr;
   Gtk::Button* sourceSettings_ = nullptr;
