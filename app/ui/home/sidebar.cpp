@@ -23,6 +23,7 @@ Sidebar* Sidebar::active() {
 }
 
 Sidebar::~Sidebar() {
+  scrollEnd_.cancel();
   if (gActive == this) gActive = nullptr;
 }
 
@@ -36,6 +37,17 @@ Sidebar::Sidebar(UiContext& context) : context_(context) {
   add(box_);
   appSub_ = Subscription(*context_.appState, [this] { refresh(); });
   rebuild();
+  // After the user scrolls, the keyboard focus moves into the visible buttons.
+  get_vadjustment()->signal_value_changed().connect([this] {
+    scrollEnd_.run([this] {
+      auto* focus = context_.focus;
+      if (!focus || !focus->isInitialized() || focus->currentName() != "SidebarNav") return;
+      auto adj = get_vadjustment();
+      if (focus->sidebarNavState->listNav.putFocusInScroll(
+              {double(kSidebarRowHeight), adj->get_value(), adj->get_page_size()}))
+        focus->update();
+    });
+  });
 }
 
 std::vector<Sidebar::Entry> Sidebar::entries() const {

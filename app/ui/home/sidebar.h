@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/async/debounce.h"
 #include "ui/observe.h"
 
 namespace tw::ui {
@@ -45,6 +46,7 @@ class Sidebar : public Gtk::ScrolledWindow {
   std::vector<Gtk::Button*> buttons_;
   std::vector<Entry> shown_;
   int focusIndex_ = -1;
+  Debouncer scrollEnd_{std::chrono::milliseconds(200)};
   Subscription appSub_;
 };
 
