@@ -12,6 +12,10 @@ Usage: atspi.py PID [--in TITLE] [--beside NAME] COMMAND [ARGS]
   cell ROW COLUMN    the screen extents "X Y W H" of one table cell
   where NAME         the screen extents "X Y W H" of the first object on
                      screen named NAME, whatever its role
+  states NAME        the states of the first object on screen named NAME,
+                     one per line (focused, editable, ...)
+  text NAME          the text held by the first object on screen named NAME
+                     (what is typed into a text field)
   windows            the toplevels of the program: ROLE<TAB>NAME per line
   tree               the whole accessible tree, tables left closed (debugging)
 
@@ -154,13 +158,26 @@ def cmd_cell(app, row, column):
     print(f"{x} {y} {w} {h}")
 
 
-def cmd_where(app, name):
+def first_named(app, name):
     for node in everything(app):
         if node.name == name:
-            x, y, w, h = extents(node)
-            print(f"{x} {y} {w} {h}")
-            return
+            return node
     raise Missing(f'nothing named "{name}" on screen')
+
+
+def cmd_where(app, name):
+    x, y, w, h = extents(first_named(app, name))
+    print(f"{x} {y} {w} {h}")
+
+
+def cmd_states(app, name):
+    for state in first_named(app, name).getState().getStates():
+        print(pyatspi.stateToString(state))
+
+
+def cmd_text(app, name):
+    text = first_named(app, name).queryText()
+    print(text.getText(0, text.characterCount))
 
 
 def cmd_windows(app):
@@ -191,6 +208,8 @@ COMMANDS = {
     "table": (cmd_table, []),
     "cell": (cmd_cell, [int, int]),
     "where": (cmd_where, [str]),
+    "states": (cmd_states, [str]),
+    "text": (cmd_text, [str]),
     "windows": (cmd_windows, []),
     "tree": (cmd_tree, []),
 }

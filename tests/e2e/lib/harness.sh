@@ -57,7 +57,7 @@ tw_file_has_line() { [ -s "$1" ] && [ "$(tail -c1 "$1")" = "" ]; }
 
 tw_require_tools() {
   local tool missing=()
-  for tool in Xvfb dbus-daemon xdotool "$TW_PYTHON"; do
+  for tool in Xvfb xdpyinfo dbus-daemon xdotool "$TW_PYTHON"; do
     command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
   done
   [ ${#missing[@]} -eq 0 ] || tw_fail "missing tools: ${missing[*]} (install the packages in scripts/deps)"
@@ -94,6 +94,10 @@ tw_harness_init() {
     tw_fail "Xvfb gave no display: $(tw_alive "$xvfb" && echo running || echo ended) $(cat "$TW_WORK/logs/xvfb.err")"
   DISPLAY=":$(cat "$TW_WORK/display")"
   export DISPLAY
+  # The number is printed once the server listens; make sure a client really
+  # gets through before anything depends on it.
+  tw_poll 5000 xdpyinfo -display "$DISPLAY" >/dev/null 2>&1 ||
+    tw_fail "display $DISPLAY does not accept clients: $(cat "$TW_WORK/logs/xvfb.err")"
 
   # The bus starts after DISPLAY is set: services it activates inherit it.
   tw_spawn dbus-daemon --session --nofork --print-address=3 \
