@@ -9,7 +9,7 @@
 #include "core/config/config.h"
 #include "core/log/logger.h"
 #include "core/state/app_state.h"
-#include "core/texts/lang_setting.h"
+#include "core/state/appearance_state.h"
 #include "input/selection_state.h"
 #include "library/cache/thumbnail_cache.h"
 #include "library/fs_source/fs_source.h"
@@ -19,6 +19,7 @@
 #include "playback/playback_state.h"
 #include "ui/actions/snack_bar.h"
 #include "ui/actions/tap_handlers.h"
+#include "ui/appearance/appearance_theme.h"
 #include "ui/home/home_screen.h"
 #include "ui/keyboard_bridge.h"
 #include "ui/library/thumbnail_loader.h"
@@ -36,12 +37,13 @@ App& App::attach(Gtk::Window& window, std::unique_ptr<MyAudioHandler> handler) {
 
 App::App(Gtk::Window& window, std::unique_ptr<MyAudioHandler> handler)
     : handler_(std::move(handler)) {
-  // Texts are read as screens are built: the language comes first.
-  applyStartLang(config);
   // The shared state objects, in the order the rest relies on.
   playbackState_ =
       std::make_unique<PlaybackState>(std::make_unique<GstAudioPlayer>(), handler_.get());
   appState_ = std::make_unique<AppState>(config, playbackState_->playback(), nullptr);
+  // Also chooses the language, before any screen reads a text.
+  appearance_ =
+      std::make_unique<AppearanceState>(config, appState_.get(), &playbackState_->playback());
   selection_ = std::make_unique<SelectionState>();
   thumbnails_ = std::make_unique<ThumbnailCache>();
   thumbnailLoader_ = std::make_unique<ui::ThumbnailLoader>(*thumbnails_);
@@ -53,6 +55,7 @@ App::App(Gtk::Window& window, std::unique_ptr<MyAudioHandler> handler)
     settings->property_gtk_application_prefer_dark_theme() = true;
   theme_ = std::make_unique<theme::ThemeSheet>();
   theme_->apply(theme::Palette{});
+  appearanceTheme_ = std::make_unique<ui::AppearanceTheme>(*appearance_, *theme_);
 
   add(overlay_);
   snackBars_ = std::make_unique<ui::SnackBarHost>(overlay_);
@@ -65,6 +68,7 @@ App::App(Gtk::Window& window, std::unique_ptr<MyAudioHandler> handler)
   context_.thumbnails = thumbnails_.get();
   context_.thumbnailLoader = thumbnailLoader_.get();
   context_.theme = theme_.get();
+  context_.appearance = appearance_.get();
   context_.showSnackBar = [this](const std::string& text) { snackBars_->show(text); };
   context_.redrawAll = [this] {
     if (home_) home_->rebuild();
@@ -73,6 +77,7 @@ App::App(Gtk::Window& window, std::unique_ptr<MyAudioHandler> handler)
 
   ui::connectSelectionActions(*selection_);
   keyboard_ = std::make_unique<ui::KeyboardBridge>(context_, window);
+  context_.keyboard = keyboard_.get();
   home_ = Gtk::make_managed<ui::HomeScreen>(context_);
   overlay_.add(*home_);
   connectSources();
@@ -112,6 +117,8 @@ App::~App() {
   snackBars_.reset();
   keyboard_.reset();
   ui::setCtx(nullptr);
+  appearanceTheme_.reset();
+  appearance_.reset();
   appState_.reset();
   // Stops the player and releases the media session.
   if (playbackState_) playbackState_->playback().dispose();

@@ -20,6 +20,7 @@ class Window;
 namespace tw {
 
 class AppState;
+class AppearanceState;
 class MyAudioHandler;
 class PlaybackState;
 class SelectionState;
@@ -30,6 +31,7 @@ class ThemeSheet;
 namespace ui {
 class HomeScreen;
 class SnackBarHost;
+class AppearanceTheme;
 class KeyboardBridge;
 class ThumbnailLoader;
 }  // namespace ui
@@ -57,6 +59,8 @@ class App : public Gtk::EventBox {
   std::unique_ptr<MyAudioHandler> handler_;
   std::unique_ptr<PlaybackState> playbackState_;
   std::unique_ptr<AppState> appState_;
+  std::unique_ptr<AppearanceState> appearance_;
+  std::unique_ptr<ui::AppearanceTheme> appearanceTheme_;
   std::unique_ptr<SelectionState> selection_;
   std::unique_ptr<ThumbnailCache> thumbnails_;
   std::unique_ptr<ui::ThumbnailLoader> thumbnailLoader_;

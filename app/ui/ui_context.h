@@ -15,6 +15,7 @@ class Overlay;
 namespace tw {
 
 class AppState;
+class AppearanceState;
 class Config;
 class FocusManagerState;
 class PlaybackState;
@@ -26,8 +27,9 @@ namespace theme {
 class ThemeSheet;
 }
 namespace ui {
+class KeyboardBridge;
 class ThumbnailLoader;
-}
+}  // namespace ui
 
 namespace ui {
 
@@ -43,6 +45,9 @@ struct UiContext {
   // Decodes list pictures in the background; may be null (decoded in place).
   ui::ThumbnailLoader* thumbnailLoader = nullptr;
   theme::ThemeSheet* theme = nullptr;
+  AppearanceState* appearance = nullptr;
+  // The keyboard set-up (key table and focus states); null in screen tests.
+  ui::KeyboardBridge* keyboard = nullptr;
   // Keyboard focus over the panes; null until the keyboard is set up.
   FocusManagerState* focus = nullptr;
   // A short notification at the bottom of the window.

@@ -42,6 +42,8 @@ EnLang::EnLang() {
   Queue_is_empty = "Queue is empty";
   Queue = "Queue";
   Lyrics = "Lyrics";
+  No_lyrics = "No lyrics";
+  Loading_lyrics = "Loading lyrics…";
   Select_the_music_folder = "Select the music folder";
   Grant_audio_permission = "Grant audio permission";
   Grant = "Grant";
@@ -253,6 +255,14 @@ EnLang::EnLang() {
   Clear_selection = "Clear selection";
   More_actions = "More actions";
   Failed_to_load_folder = "Failed to load folder";
+  Copy_log_to_clipboard = "Copy log to clipboard";
+  Copy_log_to_downloads = "Copy log to downloads";
+  Watch_plugins_directories = "Watch Plugins Directories";
+  phrase__app_reload_is_necessary = "(app reload is necessary)";
+  Disable_certificate_check = "Disable certificate check";
+  Config = "Config";
+  Log_of_last_500_lines = "Log of last 500 lines:";
+  Build = "Build";
 }
 
 }  // namespace tw

@@ -51,6 +51,8 @@ namespace tw {
   X(Queue_is_empty)                                                  \
   X(Queue)                                                           \
   X(Lyrics)                                                          \
+  X(No_lyrics)                                                       \
+  X(Loading_lyrics)                                                  \
   X(Select_the_music_folder)                                         \
   X(Grant_audio_permission)                                          \
   X(Grant)                                                           \
@@ -211,11 +213,11 @@ namespace tw {
   X(Automatic_check_for_plugin_updates)                              \
   X(Continue)                                                        \
   X(Back)                                                            \
-  X(Sort)                                                        \
-  X(Menu)                                                        \
-  X(Up)                                                          \
-  X(Right_panel)                                                 \
-  X(Source_settings)                                             \
+  X(Sort)                                                            \
+  X(Menu)                                                            \
+  X(Up)                                                              \
+  X(Right_panel)                                                     \
+  X(Source_settings)                                                 \
   X(Tracks)                                                          \
   X(Playlists)                                                       \
   X(Artists)                                                         \
@@ -244,7 +246,15 @@ namespace tw {
   X(eq__Techno)                                                      \
   X(Clear_selection)                                                 \
   X(More_actions)                                                    \
-  X(Failed_to_load_folder)
+  X(Failed_to_load_folder)                                           \
+  X(Copy_log_to_clipboard)                                           \
+  X(Copy_log_to_downloads)                                           \
+  X(Watch_plugins_directories)                                       \
+  X(phrase__app_reload_is_necessary)                                 \
+  X(Disable_certificate_check)                                       \
+  X(Config)                                                          \
+  X(Log_of_last_500_lines)                                           \
+  X(Build)
 
 // One text per key. Only the language tables below fill it in.
 struct Lang {

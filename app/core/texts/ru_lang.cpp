@@ -42,6 +42,8 @@ RuLang::RuLang() {
   Queue_is_empty = "Очередь пуста";
   Queue = "Очередь";
   Lyrics = "Текст песни";
+  No_lyrics = "Нет текста песни";
+  Loading_lyrics = "Загрузка текста…";
   Select_the_music_folder = "Выберите папку с музыкой";
   Grant_audio_permission = "Предоставьте доступ к аудиофайлам";
   Grant = "Разрешить";
@@ -253,6 +255,14 @@ RuLang::RuLang() {
   Clear_selection = "Снять выделение";
   More_actions = "Другие действия";
   Failed_to_load_folder = "Не удалось загрузить папку";
+  Copy_log_to_clipboard = "Скопировать лог в буфер обмена";
+  Copy_log_to_downloads = "Скопировать лог в загрузки";
+  Watch_plugins_directories = "Следить за папками плагинов";
+  phrase__app_reload_is_necessary = "(необходим перезапуск приложения)";
+  Disable_certificate_check = "Отключить проверку сертификатов";
+  Config = "Конфигурация";
+  Log_of_last_500_lines = "Лог последних 500 строк:";
+  Build = "Сборка";
 }
 
 }  // namespace tw

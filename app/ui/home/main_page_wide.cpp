@@ -17,6 +17,7 @@
 #include "ui/home/sidebar.h"
 #include "ui/home/sort_button.h"
 #include "ui/playback/bottom_controls_wide.h"
+#include "ui/queue/queue_or_lyrics.h"
 #include "ui/theme/icons.h"
 #include "ui/ui_context.h"
 
@@ -53,14 +54,10 @@ MainPageWide::MainPageWide(UiContext& context)
   rightSeparator_ = &makeSeparator(false);
   rightPanel_ = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL);
   rightPanel_->get_style_context()->add_class("tw-right-panel");
-  // The queue and lyrics views live here.
-  auto* panelTitle = Gtk::make_managed<Gtk::Label>(lang().Queue);
-  panelTitle->get_style_context()->add_class("tw-headline");
-  panelTitle->set_xalign(0);
-  panelTitle->set_margin_start(12);
-  panelTitle->set_margin_top(12);
-  rightPanel_->pack_start(*panelTitle, false, false);
-  panelTitle->show();
+  // The queue, or the lyrics when a lyrics plugin offers them.
+  auto* queue = Gtk::make_managed<QueueOrLyrics>(context_);
+  rightPanel_->pack_start(*queue, true, true);
+  queue->show_all();
   rightSeparator_->set_no_show_all(true);
   rightPanel_->set_no_show_all(true);
   auto* row = Gtk::make_managed<FractionPanes>(

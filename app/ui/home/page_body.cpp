@@ -11,8 +11,12 @@
 #include "library/model/page.h"
 #include "library/source.h"
 #include "ui/actions/page_guards.h"
+#include "ui/appearance/appearance_page.h"
 #include "ui/home/layout_rules.h"
+#include "ui/keyboard_bridge.h"
 #include "ui/library/sections_view.h"
+#include "ui/queue/modify_playlist.h"
+#include "ui/settings/settings_page.h"
 #include "ui/ui_context.h"
 #include "ui/widget_utils.h"
 
@@ -59,8 +63,13 @@ void PageBody::rebuild(const Shown& shown) {
   if (shown.page == Pages::source) {
     // The page is built only when no guard replaces it.
     content_ = addGuardsToPageBody([this] { return buildSourceContents(); });
+  } else if (shown.page == Pages::appearance && context_.appearance) {
+    content_ = Gtk::make_managed<AppearancePage>(*context_.appearance);
+  } else if (shown.page == Pages::settings && context_.keyboard) {
+    content_ = Gtk::make_managed<SettingsPage>(context_.keyboard->bindings(),
+                                               context_.keyboard->keyboard());
   } else {
-    // These screens come with their own pages; until then their title.
+    // Sync and plugins come with their own pages; until then their title.
     auto* label = Gtk::make_managed<Gtk::Label>(context_.appState->headlineTitle());
     label->get_style_context()->add_class("tw-page-title");
     content_ = label;
@@ -78,7 +87,9 @@ void PageBody::rebuild(const Shown& shown) {
 
 Gtk::Widget* PageBody::buildSourceContents() {
   auto page = context_.appState->currPage();
-  if (auto music = std::dynamic_pointer_cast<MusicPageDescr>(page)) {
+  auto music = std::dynamic_pointer_cast<MusicPageDescr>(page);
+  if (music && music->isModifyPlaylist) return Gtk::make_managed<ModifyPlaylist>(context_, music);
+  if (music) {
     const int width = context_.window ? context_.window->get_width() : 1280;
     sections_ = new SectionsView(context_, music, isWideContent(*context_.config, width));
     Gtk::manage(sections_);

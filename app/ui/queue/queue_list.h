@@ -1,0 +1,72 @@
+#pragma once
+// The play queue as a list: the current entry marked, the keyboard focus
+// while the queue pane has it, the queue's selection, taps that play,
+// removing and reordering entries, and the scroll position kept between
+// rebuilds (returning to the current entry a while after the user scrolled).
+
+#include <sigc++/connection.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+#include "ui/observe.h"
+#include "ui/queue/track_rows_view.h"
+
+namespace tw {
+class SelectionSet;
+}
+
+namespace tw::ui {
+
+class QueueList : public TrackRowsView {
+ public:
+  static constexpr int kRowHeight = 68;
+
+  explicit QueueList(UiContext& context);
+  ~QueueList() override;
+
+  // The list on screen that keyboard moves scroll (the last one built).
+  static QueueList* active();
+
+  // How long after the user's last scroll the list returns to the current
+  // entry.
+  void setReturnDelay(std::chrono::milliseconds delay) { returnDelay_ = delay; }
+  bool isReturnPending() const { return returnTimer_.connected(); }
+  // Scrolls (animated) so that the current entry is at the top.
+  void scrollToCurrent(bool animate = true);
+
+  // Rebuilds the rows when the queue or its current entry changed.
+  void syncWithQueue();
+  // What row `row` shows (title with the current-entry mark, subtitle).
+  std::string rowMarkup(int row, const MusicItem& track) const;
+  // The queue's selection set ("-1").
+  SelectionSet* selectionSet() const { return set_.get(); }
+
+ protected:
+  void on_size_allocate(Gtk::Allocation& allocation) override;
+
+ private:
+  static Hooks makeHooks(QueueList* self, UiContext& context);
+  void refreshFocus();
+  void applyInitialScroll();
+  void onScrolled();
+  void onScrollStopped();
+  void animateTo(double target);
+
+  UiContext& context_;
+  std::shared_ptr<SelectionSet> set_;
+  int seenCounter_ = -1;
+  int seenIndex_ = -2;
+  int seenLength_ = -1;
+  bool initialScrollDone_ = false;
+  // Where the list is to open, until its rows are tall enough to get there.
+  std::optional<double> pendingOffset_;
+  // Set while this list moves its own scroll position.
+  bool programmaticScroll_ = false;
+  std::chrono::milliseconds returnDelay_{60000};
+  sigc::connection stopTimer_, returnTimer_, animation_;
+  Subscription playbackSub_, selectionSub_, focusSub_;
+};
+
+}  // namespace tw::ui

@@ -1,0 +1,304 @@
+#include "ui/queue/track_rows_view.h"
+
+#include <gtkmm/window.h>
+
+#include <cstdio>
+
+#include "library/cache/thumbnail_cache.h"
+#include "ui/library/picture_view.h"
+#include "ui/library/thumbnail_loader.h"
+#include "ui/theme/css_colour.h"
+#include "ui/theme/theme_css.h"
+#include "ui/ui_context.h"
+
+namespace tw::ui {
+
+namespace {
+constexpr int kMarkWidth = 40;
+}  // namespace
+
+std::string markupColour(std::uint32_t argb) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "#%06X", argb & 0xFFFFFF);
+  return buf;
+}
+
+TrackRowsView::TrackRowsView(UiContext& context, Hooks hooks, int rowHeight, int pictureSize)
+    : context_(context), hooks_(std::move(hooks)), rowHeight_(rowHeight), picture_(pictureSize, 4) {
+  set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
+  set_hexpand(true);
+  set_vexpand(true);
+
+  store_ = Gtk::ListStore::create(columns_);
+  tree_.get_style_context()->add_class("tw-list");
+  tree_.set_headers_visible(false);
+  tree_.set_enable_search(false);
+  tree_.get_selection()->set_mode(Gtk::SELECTION_NONE);
+
+  auto fixed = [](Gtk::TreeViewColumn& column, int width) {
+    column.set_sizing(Gtk::TREE_VIEW_COLUMN_FIXED);
+    column.set_fixed_width(width);
+  };
+  colPicture_.pack_start(picture_, false);
+  fixed(colPicture_, pictureSize + 16);
+  colPicture_.set_cell_data_func(
+      picture_, [this](Gtk::CellRenderer* cell, const Gtk::TreeModel::iterator& it) {
+        const int row = (*it)[columns_.index];
+        setRowBackground(cell, row);
+        auto track = hooks_.itemAt(row);
+        Pixbuf decoded;
+        if (track && track->hasPicture()) {
+          const int size = rowHeight_;
+          if (context_.thumbnailLoader)
+            decoded = context_.thumbnailLoader->request(pictureKey(*track), *track->picture(), size,
+                                                        [alive = alive_, this] {
+                                                          if (*alive) tree_.queue_draw();
+                                                        });
+          else if (context_.thumbnails)
+            decoded = context_.thumbnails->get(pictureKey(*track), *track->picture(), size);
+        }
+        // The cache keeps the pixbuf alive while the row is drawn.
+        picture_.setPicture(decoded.get());
+      });
+
+  text_.property_ellipsize() = Pango::ELLIPSIZE_END;
+  // Every row has this height; scroll positions are computed from it.
+  text_.set_fixed_size(-1, rowHeight_);
+  colText_.pack_start(text_, true);
+  colText_.set_expand(true);
+  colText_.set_sizing(Gtk::TREE_VIEW_COLUMN_FIXED);
+  colText_.set_cell_data_func(
+      text_, [this](Gtk::CellRenderer* cell, const Gtk::TreeModel::iterator& it) {
+        const int row = (*it)[columns_.index];
+        setRowBackground(cell, row);
+        auto track = hooks_.itemAt(row);
+        text_.property_markup() = track ? hooks_.markup(row, *track) : std::string();
+      });
+
+  const auto mark = [this](Gtk::CellRendererText& cell, Gtk::TreeViewColumn& column,
+                           std::function<std::string(int)> text) {
+    cell.property_xalign() = 0.5;
+    column.pack_start(cell, true);
+    column.set_sizing(Gtk::TREE_VIEW_COLUMN_FIXED);
+    column.set_fixed_width(kMarkWidth);
+    column.set_cell_data_func(
+        cell, [this, &cell, text](Gtk::CellRenderer*, const Gtk::TreeModel::iterator& it) {
+          const int row = (*it)[columns_.index];
+          setRowBackground(&cell, row);
+          const auto palette = context_.theme ? context_.theme->palette() : theme::Palette{};
+          cell.property_markup() = "<span size='14000' foreground='" +
+                                   markupColour(palette.subtitle) + "'>" + text(row) + "</span>";
+        });
+  };
+  // The remove mark shows under the pointer only, and never while selecting.
+  mark(remove_, colRemove_, [this](int row) {
+    return row == hoverRow_ && !selecting() ? std::string("\u2715") : std::string();
+  });
+  mark(handle_, colHandle_, [](int) { return std::string("\u2630"); });
+  colRemove_.set_visible(bool(hooks_.onRemove));
+
+  check_.set_activatable(false);
+  colCheck_.pack_start(check_, true);
+  colCheck_.set_sizing(Gtk::TREE_VIEW_COLUMN_FIXED);
+  colCheck_.set_fixed_width(kMarkWidth);
+  colCheck_.set_cell_data_func(check_,
+                               [this](Gtk::CellRenderer*, const Gtk::TreeModel::iterator& it) {
+                                 const int row = (*it)[columns_.index];
+                                 setRowBackground(&check_, row);
+                                 check_.set_active(hooks_.isChecked && hooks_.isChecked(row));
+                               });
+  colCheck_.set_visible(false);
+
+  tree_.append_column(colPicture_);
+  tree_.append_column(colText_);
+  tree_.append_column(colRemove_);
+  tree_.append_column(colCheck_);
+  tree_.append_column(colHandle_);
+  tree_.set_fixed_height_mode(true);
+  tree_.set_model(store_);
+  add(tree_);
+
+  tree_.add_events(Gdk::POINTER_MOTION_MASK | Gdk::LEAVE_NOTIFY_MASK | Gdk::BUTTON_PRESS_MASK |
+                   Gdk::BUTTON_RELEASE_MASK);
+  tree_.signal_button_press_event().connect(sigc::mem_fun(*this, &TrackRowsView::onButtonPress),
+                                            false);
+  tree_.signal_button_release_event().connect(sigc::mem_fun(*this, &TrackRowsView::onButtonRelease),
+                                              false);
+  tree_.signal_motion_notify_event().connect(sigc::mem_fun(*this, &TrackRowsView::onMotion), false);
+  tree_.signal_leave_notify_event().connect([this](GdkEventCrossing*) {
+    hoverRow_ = -1;
+    tree_.queue_draw();
+    return false;
+  });
+  longPress_ = Gtk::GestureLongPress::create(tree_);
+  longPress_->set_propagation_phase(Gtk::PHASE_TARGET);
+  longPress_->signal_pressed().connect([this](double x, double y) {
+    int bx = 0, by = 0;
+    tree_.convert_widget_to_bin_window_coords(int(x), int(y), bx, by);
+    const int row = rowAt(bx, by);
+    if (row < 0 || dragFrom_ >= 0) return;
+    longPressed_ = true;
+    longPressRow(row);
+  });
+  reload();
+}
+
+TrackRowsView::~TrackRowsView() {
+  *alive_ = false;
+}
+
+void TrackRowsView::reload() {
+  const int count = hooks_.count ? std::max(0, hooks_.count()) : 0;
+  // Detached while refilled: one model change instead of one per row.
+  tree_.unset_model();
+  store_->clear();
+  for (int i = 0; i < count; ++i) (*store_->append())[columns_.index] = i;
+  tree_.set_model(store_);
+  rows_ = count;
+  if (hoverRow_ >= count) hoverRow_ = -1;
+  refreshMode();
+}
+
+void TrackRowsView::refreshMode() {
+  const bool checks = selecting();
+  colCheck_.set_visible(checks);
+  colRemove_.set_visible(bool(hooks_.onRemove) && !checks);
+  tree_.queue_draw();
+}
+
+void TrackRowsView::setFocusIndex(int index) {
+  if (index == focusIndex_) return;
+  focusIndex_ = index;
+  tree_.queue_draw();
+}
+
+double TrackRowsView::scrollOffset() const {
+  return const_cast<TrackRowsView*>(this)->get_vadjustment()->get_value();
+}
+
+double TrackRowsView::viewportHeight() const {
+  return const_cast<TrackRowsView*>(this)->get_vadjustment()->get_page_size();
+}
+
+void TrackRowsView::jumpTo(double offset) {
+  // The adjustment keeps the value inside the scrollable range.
+  get_vadjustment()->set_value(offset);
+}
+
+void TrackRowsView::tapRow(int row) {
+  if (row >= 0 && row < rows_ && hooks_.onTap) hooks_.onTap(row);
+}
+
+void TrackRowsView::longPressRow(int row) {
+  if (row >= 0 && row < rows_ && hooks_.onLongPress) hooks_.onLongPress(row);
+}
+
+void TrackRowsView::removeRow(int row) {
+  if (row >= 0 && row < rows_ && hooks_.onRemove && !selecting()) hooks_.onRemove(row);
+}
+
+void TrackRowsView::dropRow(int from, int to) {
+  // Dropping a row just before or just after itself leaves it in place.
+  if (from < 0 || from >= rows_ || to < 0 || to > rows_ || to == from || to == from + 1) return;
+  if (hooks_.onMove) hooks_.onMove(from, to);
+}
+
+int TrackRowsView::rowAt(double x, double y, Gtk::TreeViewColumn** column) const {
+  Gtk::TreeModel::Path path;
+  Gtk::TreeViewColumn* col = nullptr;
+  int cx = 0, cy = 0;
+  if (!const_cast<Gtk::TreeView&>(tree_).get_path_at_pos(int(x), int(y), path, col, cx, cy))
+    return -1;
+  if (column) *column = col;
+  return path.empty() ? -1 : path[0];
+}
+
+std::optional<int> TrackRowsView::dropPosition(double x, double y) const {
+  if (rows_ == 0) return std::nullopt;
+  const int row = rowAt(x, y);
+  if (row < 0) return y < 0 ? 0 : rows_;
+  Gdk::Rectangle area;
+  const_cast<Gtk::TreeView&>(tree_).get_background_area(
+      Gtk::TreeModel::Path(std::to_string(row)), const_cast<Gtk::TreeViewColumn&>(colText_), area);
+  return y < area.get_y() + area.get_height() / 2.0 ? row : row + 1;
+}
+
+void TrackRowsView::setRowBackground(Gtk::CellRenderer* cell, int row) {
+  if (row == focusIndex_ && context_.theme) {
+    cell->property_cell_background_rgba() =
+        Gdk::RGBA(theme::cssColour(theme::derive(context_.theme->palette()).focus));
+    cell->property_cell_background_set() = true;
+  } else if (row == hoverRow_ && context_.theme) {
+    cell->property_cell_background_rgba() =
+        Gdk::RGBA(theme::cssColour(theme::derive(context_.theme->palette()).hover));
+    cell->property_cell_background_set() = true;
+  } else {
+    cell->property_cell_background_set() = false;
+  }
+}
+
+bool TrackRowsView::onMotion(GdkEventMotion* event) {
+  if (dragFrom_ >= 0) {
+    if (auto to = dropPosition(event->x, event->y)) {
+      const bool after = *to >= rows_;
+      const int row = after ? rows_ - 1 : *to;
+      tree_.set_drag_dest_row(Gtk::TreeModel::Path(std::to_string(row)),
+                              after ? Gtk::TREE_VIEW_DROP_AFTER : Gtk::TREE_VIEW_DROP_BEFORE);
+    }
+    return true;
+  }
+  const int row = rowAt(event->x, event->y);
+  if (row != hoverRow_) {
+    hoverRow_ = row;
+    tree_.queue_draw();
+  }
+  return false;
+}
+
+bool TrackRowsView::onButtonPress(GdkEventButton* event) {
+  if (event->type != GDK_BUTTON_PRESS) return event->type == GDK_2BUTTON_PRESS;
+  Gtk::TreeViewColumn* column = nullptr;
+  const int row = rowAt(event->x, event->y, &column);
+  if (event->button == 3) {
+    if (row >= 0 && hooks_.onSecondaryTap) {
+      int ox = 0, oy = 0;
+      if (context_.window && context_.window->get_window())
+        context_.window->get_window()->get_origin(ox, oy);
+      hooks_.onSecondaryTap(row, TapPos{event->x_root - ox, event->y_root - oy});
+    }
+    return true;
+  }
+  if (event->button != 1) return false;
+  longPressed_ = false;
+  pressRow_ = row;
+  if (row >= 0 && column == &colHandle_ && hooks_.onMove) {
+    dragFrom_ = row;
+    return true;
+  }
+  return false;
+}
+
+bool TrackRowsView::onButtonRelease(GdkEventButton* event) {
+  if (event->button != 1) return false;
+  if (dragFrom_ >= 0) {
+    const int from = dragFrom_;
+    dragFrom_ = -1;
+    tree_.unset_drag_dest_row();
+    if (auto to = dropPosition(event->x, event->y)) dropRow(from, *to);
+    return true;
+  }
+  Gtk::TreeViewColumn* column = nullptr;
+  const int row = rowAt(event->x, event->y, &column);
+  const int pressed = pressRow_;
+  pressRow_ = -1;
+  if (longPressed_ || row < 0 || row != pressed) return false;
+  if (column == &colRemove_ && hooks_.onRemove && !selecting()) {
+    removeRow(row);
+    return true;
+  }
+  if (column == &colHandle_) return true;
+  tapRow(row);
+  return false;
+}
+
+}  // namespace tw::ui

@@ -1,0 +1,112 @@
+#pragma once
+// A fixed-height list of tracks with a drag handle and a remove mark per
+// row: the play queue and the playlist editor. Rows are drawn from the
+// owner's callbacks, so a changed list only needs reload().
+
+#include <gtkmm/cellrenderertext.h>
+#include <gtkmm/cellrenderertoggle.h>
+#include <gtkmm/gesturelongpress.h>
+#include <gtkmm/liststore.h>
+#include <gtkmm/scrolledwindow.h>
+#include <gtkmm/treeview.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "library/model/item.h"
+#include "ui/actions/tap_handlers.h"
+#include "ui/library/picture_cell.h"
+
+namespace tw::ui {
+
+struct UiContext;
+
+class TrackRowsView : public Gtk::ScrolledWindow {
+ public:
+  struct Hooks {
+    std::function<int()> count;
+    std::function<std::shared_ptr<MusicItem>(int row)> itemAt;
+    // Pango markup of the row's text (title and subtitle).
+    std::function<std::string(int row, const MusicItem& track)> markup;
+    // Taps: primary, long press, secondary (window position).
+    std::function<void(int row)> onTap;
+    std::function<void(int row)> onLongPress;
+    std::function<void(int row, TapPos pos)> onSecondaryTap;
+    // Null: rows have no remove mark.
+    std::function<void(int row)> onRemove;
+    // `to` counts positions before the move (0..count).
+    std::function<void(int from, int to)> onMove;
+    // Whether the check boxes replace the remove mark, and a row's check.
+    std::function<bool()> isSelecting;
+    std::function<bool(int row)> isChecked;
+  };
+
+  TrackRowsView(UiContext& context, Hooks hooks, int rowHeight, int pictureSize);
+  ~TrackRowsView() override;
+
+  // The row count or the rows' contents changed.
+  void reload();
+  void redraw() { tree_.queue_draw(); }
+  // Check boxes or remove marks, after the selection started or ended.
+  void refreshMode();
+  int rowCount() const { return rows_; }
+  int rowHeight() const { return rowHeight_; }
+
+  // The row drawn with the keyboard-focus highlight; -1 for none.
+  void setFocusIndex(int index);
+  int focusIndex() const { return focusIndex_; }
+
+  double scrollOffset() const;
+  double viewportHeight() const;
+  void jumpTo(double offset);
+
+  // What the gestures end in.
+  void tapRow(int row);
+  void longPressRow(int row);
+  void removeRow(int row);
+  // A handle drag of `from` dropped at position `to` (0..count).
+  void dropRow(int from, int to);
+
+  Gtk::TreeView& treeView() { return tree_; }
+
+ private:
+  struct Columns : Gtk::TreeModelColumnRecord {
+    Gtk::TreeModelColumn<int> index;
+    Columns() { add(index); }
+  };
+
+  int rowAt(double binX, double binY, Gtk::TreeViewColumn** column = nullptr) const;
+  void setRowBackground(Gtk::CellRenderer* cell, int row);
+  bool selecting() const { return hooks_.isSelecting && hooks_.isSelecting(); }
+  bool onButtonPress(GdkEventButton* event);
+  bool onButtonRelease(GdkEventButton* event);
+  bool onMotion(GdkEventMotion* event);
+  std::optional<int> dropPosition(double binX, double binY) const;
+
+  UiContext& context_;
+  Hooks hooks_;
+  int rowHeight_;
+  int rows_ = 0;
+  int focusIndex_ = -1;
+  int hoverRow_ = -1;
+  int pressRow_ = -1;
+  int dragFrom_ = -1;
+  bool longPressed_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+
+  Columns columns_;
+  Glib::RefPtr<Gtk::ListStore> store_;
+  Gtk::TreeView tree_;
+  PictureCellRenderer picture_;
+  Gtk::CellRendererText text_, remove_, handle_;
+  Gtk::CellRendererToggle check_;
+  Gtk::TreeViewColumn colPicture_, colText_, colRemove_, colCheck_, colHandle_;
+  Glib::RefPtr<Gtk::GestureLongPress> longPress_;
+};
+
+// "#RRGGBB" of an ARGB colour, for markup.
+std::string markupColour(std::uint32_t argb);
+
+}  // namespace tw::ui

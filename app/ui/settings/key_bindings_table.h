@@ -1,0 +1,57 @@
+#pragma once
+// The key-binding table: one row per action of the user's mappings, its
+// combinations as chips (the text opens the change dialog, the cross removes
+// it) and "+" to add one. Edits take effect at once and are saved.
+
+#include <gtkmm/grid.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/async/task.h"
+
+namespace Gtk {
+class Button;
+}
+
+namespace tw {
+class BindingsHandler;
+class KeyboardHandler;
+}  // namespace tw
+
+namespace tw::ui {
+
+class KeyBindingsTable : public Gtk::Grid {
+ public:
+  struct Row {
+    std::string action;
+    std::vector<std::string> combinations;
+    std::vector<Gtk::Button*> chips;
+    std::vector<Gtk::Button*> crosses;
+    Gtk::Button* add = nullptr;
+  };
+
+  KeyBindingsTable(BindingsHandler& bindings, KeyboardHandler& keyboard);
+  ~KeyBindingsTable() override;
+
+  // Rebuilds the rows from the current mappings.
+  void redraw();
+  const std::vector<Row>& rows() const { return rows_; }
+  // Null when the action has no row.
+  const Row* row(const std::string& action) const;
+
+  // What "+", a chip and its cross do.
+  Task<void> addAsync(std::string action);
+  Task<void> changeAsync(std::string action, std::string oldCombination);
+  Task<void> removeAsync(std::string action, std::string combination);
+
+ private:
+  BindingsHandler& bindings_;
+  KeyboardHandler& keyboard_;
+  std::vector<Row> rows_;
+  // Cleared when the table goes, so a dialog answered later does not redraw it.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace tw::ui

@@ -1,0 +1,141 @@
+#include "ui/settings/key_mapping_dialog.h"
+
+#include <glibmm/main.h>
+#include <gtkmm/box.h>
+#include <gtkmm/button.h>
+#include <gtkmm/frame.h>
+#include <gtkmm/label.h>
+#include <gtkmm/window.h>
+
+#include <memory>
+
+#include "core/async/main_loop.h"
+#include "core/texts/lang.h"
+#include "input/bindings_handler.h"
+#include "input/key_codes.h"
+#include "input/keyboard_handler.h"
+#include "ui/settings/key_rules.h"
+#include "ui/ui_context.h"
+
+namespace tw::ui {
+
+namespace {
+enum Response { kSave = 1, kCancel };
+}
+
+KeyMappingDialog::KeyMappingDialog(KeyboardHandler& keyboard, BindingsHandler& bindings,
+                                   std::string action)
+    : keyboard_(keyboard), bindings_(bindings), action_(std::move(action)) {
+  set_modal(true);
+  if (hasCtx() && ctx().window) set_transient_for(*ctx().window);
+  set_position(Gtk::WIN_POS_CENTER_ON_PARENT);
+  set_resizable(false);
+  get_style_context()->add_class("tw-popup");
+  auto* area = get_content_area();
+  area->set_spacing(14);
+  area->set_border_width(18);
+
+  auto* title = Gtk::make_managed<Gtk::Label>(std::string(lang().Press_keys));
+  title->set_xalign(0);
+  title->get_style_context()->add_class("tw-headline");
+  area->pack_start(*title, false, false);
+
+  auto* frame = Gtk::make_managed<Gtk::Frame>();
+  frame->get_style_context()->add_class("tw-card");
+  combinationLabel_ = Gtk::make_managed<Gtk::Label>();
+  combinationLabel_->set_size_request(260, 40);
+  frame->add(*combinationLabel_);
+  area->pack_start(*frame, false, false);
+
+  conflictsLabel_ = Gtk::make_managed<Gtk::Label>();
+  conflictsLabel_->set_xalign(0);
+  conflictsLabel_->set_line_wrap(true);
+  conflictsLabel_->set_max_width_chars(40);
+  conflictsLabel_->get_style_context()->add_class("tw-error");
+  conflictsLabel_->set_no_show_all(true);
+  area->pack_start(*conflictsLabel_, false, false);
+
+  auto* buttons = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
+  buttons->set_halign(Gtk::ALIGN_END);
+  cancel_ = Gtk::make_managed<Gtk::Button>(std::string(lang().Cancel));
+  save_ = Gtk::make_managed<Gtk::Button>(std::string(lang().Save));
+  cancel_->signal_clicked().connect([this] { response(kCancel); });
+  save_->signal_clicked().connect([this] { response(kSave); });
+  buttons->pack_start(*cancel_, false, false);
+  buttons->pack_start(*save_, false, false);
+  area->pack_start(*buttons, false, false);
+
+  keyboard_.onLastKeyCodes = [this](const std::string& keyCode) { lastCodesListener(keyCode); };
+  listening_ = true;
+  redraw();
+}
+
+KeyMappingDialog::~KeyMappingDialog() {
+  detachListener();
+}
+
+void KeyMappingDialog::detachListener() {
+  if (!listening_) return;
+  listening_ = false;
+  keyboard_.onLastKeyCodes.reset();
+}
+
+void KeyMappingDialog::lastCodesListener(const std::string& keyCode) {
+  auto combination = combinationOf(keyCode);
+  if (!combination || !isAllowedCombination(*combination)) {
+    logger_.warn("Not allowed keys");
+    return;
+  }
+  combination_ = *combination;
+  conflicts_ = conflictingActions(bindings_, combination_, action_);
+  redraw();
+}
+
+std::string KeyMappingDialog::conflictsText() const {
+  if (conflicts_.empty()) return "";
+  std::string labels;
+  for (const auto& action : conflicts_) {
+    if (!labels.empty()) labels += ", ";
+    labels += "\"" + actionLabel(action) + "\"";
+  }
+  return std::string(lang().Conflicts_have_occurred) + ".\n" + labels + " " +
+         std::string(lang().will_be_reset_when_you_press_save);
+}
+
+void KeyMappingDialog::redraw() {
+  combinationLabel_->set_text(combination_);
+  auto text = conflictsText();
+  conflictsLabel_->set_text(text);
+  conflictsLabel_->set_visible(!text.empty());
+}
+
+std::optional<std::string> KeyMappingDialog::finish(int response) {
+  detachListener();
+  if (response != kSave || combination_.empty()) return std::nullopt;
+  // The editor keeps each combination on one action only.
+  for (const auto& action : conflicts_) bindings_.removeMapping(action, combination_);
+  return combination_;
+}
+
+Task<std::optional<std::string>> KeyMappingDialog::showAsync(KeyboardHandler& keyboard,
+                                                             BindingsHandler& bindings,
+                                                             std::string action) {
+  auto* dialog = new KeyMappingDialog(keyboard, bindings, std::move(action));
+  Completer<std::optional<std::string>> done;
+  auto closed = std::make_shared<bool>(false);
+  dialog->signal_response().connect([dialog, done, closed](int response) mutable {
+    if (*closed) return;
+    *closed = true;
+    done.complete(dialog->finish(response));
+    dialog->hide();
+    // Not inside its own signal.
+    Glib::signal_idle().connect_once([dialog] { delete dialog; });
+  });
+  // A close request becomes a dismissal response first; the idle above frees it.
+  dialog->signal_delete_event().connect([](GdkEventAny*) { return true; });
+  dialog->show_all();
+  auto waiting = done.wait();
+  co_return co_await waiting;
+}
+
+}  // namespace tw::ui

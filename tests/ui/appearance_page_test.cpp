@@ -1,0 +1,153 @@
+#include "ui/appearance/appearance_page.h"
+
+#include <gtest/gtest.h>
+#include <gtkmm/button.h>
+#include <gtkmm/colorchooserdialog.h>
+
+#include "core/config/config.h"
+#include "core/state/app_state.h"
+#include "core/texts/lang.h"
+#include "ui/appearance/appearance_theme.h"
+#include "ui/inputs/select_input.h"
+#include "ui/playback/double_slider.h"
+#include "ui/theme/css_colour.h"
+#include "ui/theme/theme_css.h"
+#include "ui/ui_fixture.h"
+
+namespace tw {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+class AppearancePageTest : public test::UiFixture {
+ protected:
+  void SetUp() override {
+    UiFixture::SetUp();
+    state = std::make_unique<AppearanceState>(config, appState.get(), &playbackState->playback());
+    glue = std::make_unique<ui::AppearanceTheme>(*state, *theme);
+  }
+  void TearDown() override {
+    dropPage();
+    glue.reset();
+    state.reset();
+    theme->apply(theme::Palette{});
+    setGlobalLang(enLang());
+    UiFixture::TearDown();
+  }
+  ui::AppearancePage& page(bool wide = false) {
+    appState->isWide = wide;
+    dropPage();
+    shown = Gtk::make_managed<ui::AppearancePage>(*state);
+    show(*shown, 900, 700);
+    return *shown;
+  }
+  // The page listens to the state: it goes before the state does.
+  void dropPage() {
+    if (!shown) return;
+    static_cast<Gtk::Container*>(overlay)->remove(*shown);
+    delete shown;
+    shown = nullptr;
+    settle();
+  }
+
+  std::unique_ptr<AppearanceState> state;
+  std::unique_ptr<ui::AppearanceTheme> glue;
+  ui::AppearancePage* shown = nullptr;
+};
+
+TEST_F(AppearancePageTest, ClickingASwatchAppliesSavesAndRecoloursTheWindow) {
+  auto& p = page();
+  ASSERT_FALSE(p.hasCustomSwatch());
+  ASSERT_EQ(p.paletteSwatches().size(), builtInPalettes().size());
+  const ThemeColors light = builtInPalettes()[4].colors;
+  p.paletteSwatches()[4]->clicked();
+  EXPECT_EQ(paletteToJson(state->colors()), paletteToJson(light));
+  EXPECT_EQ(config.getProperty("colors"), paletteToJson(light));
+  EXPECT_EQ(theme->palette().bg, light.bg);
+  EXPECT_NE(theme::buildThemeCss(theme->palette()).find(theme::cssColour(light.bg)),
+            std::string::npos);
+}
+
+TEST_F(AppearancePageTest, SavedPaletteBecomesTheFirstSwatch) {
+  auto& p = page();
+  state->changeColor_n(ColorType::accent, 0xFF123456);
+  p.savePaletteButton().clicked();
+  ASSERT_TRUE(p.hasCustomSwatch());
+  ASSERT_EQ(p.paletteSwatches().size(), builtInPalettes().size() + 1);
+  p.paletteSwatches()[2]->clicked();  // Synthwave-like
+  EXPECT_NE(state->colors().accent, 0xFF123456u);
+  p.paletteSwatches()[0]->clicked();
+  EXPECT_EQ(state->colors().accent, 0xFF123456u);
+}
+
+TEST_F(AppearancePageTest, ColourDialogSavesOnlyWhenConfirmed) {
+  auto& p = page();
+  p.colorButton(ColorType::primary).clicked();
+  ASSERT_TRUE(p.colorDialog());
+  Gdk::RGBA picked;
+  picked.set_rgba(1.0, 0.0, 0.0, 1.0);
+  p.colorDialog()->set_rgba(picked);
+  p.colorDialog()->response(Gtk::RESPONSE_CANCEL);
+  EXPECT_EQ(state->colors().primary, kDraculaLikeThemeColors.primary);
+  ASSERT_TRUE(pumpUntil([&] { return !p.colorDialog(); }));
+
+  p.colorButton(ColorType::primary).clicked();
+  ASSERT_TRUE(p.colorDialog());
+  p.colorDialog()->set_rgba(picked);
+  p.colorDialog()->response(Gtk::RESPONSE_OK);
+  EXPECT_EQ(state->colors().primary, 0xFFFF0000u);
+  EXPECT_EQ(config.getProperty("colors")["primary"], 0xFFFF0000u);
+  EXPECT_EQ(theme->palette().primary, 0xFFFF0000u);
+  EXPECT_TRUE(pumpUntil([&] { return !p.colorDialog(); }));
+}
+
+TEST_F(AppearancePageTest, AmbientDropDownAndSlidersChangeTheState) {
+  auto& p = page(true);
+  ASSERT_EQ(p.ambientSelect().size(), 3u);
+  p.ambientSelect().choose(2);
+  EXPECT_EQ(state->ambientMode(), AmbientMode::all);
+  EXPECT_EQ(config.getString("ambientMode"), "all");
+  EXPECT_EQ(theme->palette().bg, 0xFF303030u) << "nothing plays: the no-cover colours";
+  p.ambientSelect().choose(0);
+  EXPECT_EQ(state->ambientMode(), AmbientMode::off);
+
+  p.thumbnailSlider().signalCommit.emit(12);
+  p.coverSlider().signalCommit.emit(27);
+  EXPECT_EQ(config.getNumber("thumbnailRadius"), 12);
+  EXPECT_EQ(config.getNumber("coverRadius"), 27);
+
+  ASSERT_TRUE(p.opacitySlider());
+  p.opacitySlider()->signalCommit.emit(50);
+  EXPECT_EQ(state->bgAlpha(), 128);
+}
+
+TEST_F(AppearancePageTest, WallpaperOnlyWhenWideAndBadFilesAreReported) {
+  EXPECT_FALSE(page(false).opacitySlider());
+  auto& p = page(true);
+  p.onWallpaperChosen(std::nullopt);
+  p.onWallpaperChosen("/pics/wall.bmp");
+  ASSERT_EQ(snackBars.size(), 1u);
+  EXPECT_EQ(snackBars[0], "File must have \"png\", \"jpg\", \"jpeg\" extension.");
+  EXPECT_FALSE(state->bgImagePath());
+  p.onWallpaperChosen("/pics/wall.png");
+  EXPECT_EQ(state->bgImagePath(), "/pics/wall.png");
+  EXPECT_EQ(state->cardAlpha(), 50);
+
+  p.onFontChosen((dir / "nothing.ttf").string());
+  EXPECT_EQ(snackBars.size(), 2u);
+  EXPECT_EQ(state->fontFamily(), "Roboto");
+}
+
+TEST(AppearanceOpacity, PercentAndAlphaConvert) {
+  struct Case {
+    double percent;
+    int alpha;
+  };
+  for (auto c : {Case{0, 0}, Case{50, 128}, Case{80, 204}, Case{100, 255}}) {
+    EXPECT_EQ(ui::bgAlphaFromPercent(c.percent), c.alpha) << c.percent;
+    EXPECT_NEAR(ui::opacityPercent(c.alpha), c.percent, 0.5) << c.alpha;
+  }
+}
+
+}  // namespace
+}  // namespace tw
