@@ -144,14 +144,6 @@ keys() { xdotool key "$@"; }
 # and popover accessibles answer a NULL state set once their widget is
 # destroyed, and the accessibility bridge then logs three Atk criticals and
 # one g_object_unref critical per object whenever a client reads the tree.
-app_stderr() {
-  awk '
-    /^$/ { next }
-    /Atk-CRITICAL \*\*: .*atk_state_set_contains_state: assertion/ { atk = 1; next }
-    atk && /GLib-GObject-CRITICAL \*\*: .*g_object_unref: assertion .G_IS_OBJECT \(object\). failed/ { atk = 0; next }
-    { atk = 0; print }
-  ' "$TW_WORK/logs/$1.err"
-}
 
 # close_app RUN: closes the window; the run must end with status 0 and
 # without GLib/GTK criticals or errors.
@@ -161,7 +153,7 @@ close_app() {
   tw_close_window "$WID"
   tw_wait_exit "$APP_PID" 10000
   APP_PID=""
-  rest=$(app_stderr "$1")
+  rest=$(tw_app_stderr_without_atk_noise "$1")
   if [ "$TW_EXIT_STATUS" -ne 0 ] || grep -qE -- '-(CRITICAL|ERROR) \*\*' <<<"$rest"; then
     fail "run \"$1\" ended with status $TW_EXIT_STATUS (0 expected; 139 is a segmentation fault); its standard error:
 ${rest:-(nothing)}"

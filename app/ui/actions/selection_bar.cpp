@@ -8,26 +8,11 @@
 #include "input/selection_state.h"
 #include "playback/playback.h"
 #include "ui/actions/tap_handlers.h"
+#include "ui/home/header_parts.h"
 #include "ui/theme/icons.h"
 #include "ui/ui_context.h"
 
 namespace tw::ui {
-
-namespace {
-
-Gtk::Button* iconButton(const char* icon, const std::string& name) {
-  auto* button = Gtk::make_managed<Gtk::Button>();
-  button->set_relief(Gtk::RELIEF_NONE);
-  button->get_style_context()->add_class("tw-flat");
-  button->set_image(*icons::makeIcon(icon, 20));
-  button->set_tooltip_text(name);
-  // An image-only button has no name of its own for screen readers.
-  button->get_accessible()->set_name(name);
-  button->show_all();
-  return button;
-}
-
-}  // namespace
 
 SelectionInfo::SelectionInfo() : Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 4) {
   // The bar decides its own visibility; a parent's show_all must not show it.
@@ -36,6 +21,7 @@ SelectionInfo::SelectionInfo() : Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 4) {
   set_margin_end(6);
 
   clear_ = iconButton(icons::kClose, lang().Clear_selection);
+  clear_->show_all();
   clear_->signal_clicked().connect([] { ctx().selection->unselectAll(); });
   pack_start(*clear_, false, false);
 
@@ -45,14 +31,17 @@ SelectionInfo::SelectionInfo() : Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 4) {
   pack_start(*count_, true, true);
 
   addToQueue_ = iconButton(icons::kAddToQueue, lang().Add_to_queue);
+  addToQueue_->show_all();
   addToQueue_->signal_clicked().connect([this] { addSelectedToQueue(false); });
   pack_start(*addToQueue_, false, false);
 
   playNext_ = iconButton(icons::kPlayNext, lang().Play_next);
+  playNext_->show_all();
   playNext_->signal_clicked().connect([this] { addSelectedToQueue(true); });
   pack_start(*playNext_, false, false);
 
   more_ = iconButton(icons::kMore, lang().More_actions);
+  more_->show_all();
   more_->signal_clicked().connect([] { ctx().selection->act(); });
   pack_start(*more_, false, false);
 

@@ -13,6 +13,7 @@
 #include "library/source.h"
 #include "playback/playback_state.h"
 #include "ui/actions/selection_bar.h"
+#include "ui/home/header_parts.h"
 #include "ui/home/nav_frame.h"
 #include "ui/home/page_body.h"
 #include "ui/home/search_box.h"
@@ -26,15 +27,6 @@
 namespace tw::ui {
 
 namespace {
-
-Gtk::Button* iconButton(const char* icon, const std::string& name) {
-  auto* button = Gtk::make_managed<Gtk::Button>();
-  button->get_style_context()->add_class("tw-flat");
-  button->set_image(*icons::makeIcon(icon, 20));
-  button->get_accessible()->set_name(name);
-  button->set_tooltip_text(name);
-  return button;
-}
 
 // The collapsed playback bar's height without the tab bar.
 constexpr int kCollapsedBar = 69;
@@ -133,17 +125,9 @@ Gtk::Widget& MainPage::buildTopBar() {
   bar->pack_start(*leading_, false, false);
 
   titleBox_ = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
-  title_ = Gtk::make_managed<Gtk::Label>();
-  title_->get_style_context()->add_class("tw-headline");
-  title_->set_ellipsize(Pango::ELLIPSIZE_END);
-  title_->set_xalign(0);
+  title_ = makeHeadline();
   titleBox_->pack_start(*title_, false, false);
-  up_ = iconButton(icons::kUp, l.Up);
-  up_->set_no_show_all(true);
-  up_->signal_clicked().connect([this] {
-    gLogger.view("getAppBar back");
-    context_.appState->back();
-  });
+  up_ = makeUpButton(context_);
   titleBox_->pack_start(*up_, false, false);
   bar->pack_start(*titleBox_, true, true);
   search_ = Gtk::make_managed<SearchBox>(context_, true);
@@ -153,14 +137,7 @@ Gtk::Widget& MainPage::buildTopBar() {
 
   sort_ = Gtk::make_managed<SortButton>(context_);
   bar->pack_start(*sort_, false, false);
-  sourceSettings_ = iconButton(icons::kSettings, l.Source_settings);
-  sourceSettings_->set_no_show_all(true);
-  sourceSettings_->signal_clicked().connect([this] {
-    auto& app = *context_.appState;
-    app.triggerSourceEvent(app.currentSource().sourceId(), "SourceSettingsClick",
-                           nlohmann::ordered_json::object())
-        .detach();
-  });
+  sourceSettings_ = makeSourceSettingsButton(context_);
   bar->pack_start(*sourceSettings_, false, false);
   searchToggle_ = iconButton(icons::kSearch, l.Search);
   searchToggle_->set_no_show_all(true);
@@ -206,10 +183,7 @@ void MainPage::refresh() {
   auto& app = *context_.appState;
   const bool onSource = app.currAppPage == Pages::source;
   auto& source = app.currentSource();
-  auto buttons = source.buttons();
-  const auto has = [&](const char* name) {
-    return std::find(buttons.begin(), buttons.end(), name) != buttons.end();
-  };
+  const auto has = [&](const char* name) { return sourceAsksFor(source, name); };
   const bool searchShown = app.isSearchOpen && source.isShowSearch() && onSource;
   leading_->set_image(*icons::makeIcon(app.isSearchOpen ? icons::kBack : icons::kMenu, 20));
   leading_->get_accessible()->set_name(app.isSearchOpen ? lang().Back : lang().Menu);

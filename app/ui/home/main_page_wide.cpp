@@ -12,6 +12,7 @@
 #include "library/source.h"
 #include "ui/actions/selection_bar.h"
 #include "ui/home/fraction_panes.h"
+#include "ui/home/header_parts.h"
 #include "ui/home/nav_frame.h"
 #include "ui/home/search_box.h"
 #include "ui/home/sidebar.h"
@@ -23,18 +24,7 @@
 
 namespace tw::ui {
 
-namespace {
-
-Gtk::Button* iconButton(const char* icon, const std::string& name) {
-  auto* button = Gtk::make_managed<Gtk::Button>();
-  button->get_style_context()->add_class("tw-flat");
-  button->set_image(*icons::makeIcon(icon, 20));
-  button->get_accessible()->set_name(name);
-  button->set_tooltip_text(name);
-  return button;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 MainPageWide::MainPageWide(UiContext& context)
     : Gtk::Box(Gtk::ORIENTATION_VERTICAL),
@@ -80,17 +70,9 @@ Gtk::Widget& MainPageWide::buildHeader() {
   header->set_margin_end(10);
 
   auto* left = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
-  title_ = Gtk::make_managed<Gtk::Label>();
-  title_->get_style_context()->add_class("tw-headline");
-  title_->set_ellipsize(Pango::ELLIPSIZE_END);
-  title_->set_xalign(0);
+  title_ = makeHeadline();
   left->pack_start(*title_, false, false);
-  up_ = iconButton(icons::kUp, l.Up);
-  up_->set_no_show_all(true);
-  up_->signal_clicked().connect([this] {
-    gLogger.view("getAppBar back");
-    context_.appState->back();
-  });
+  up_ = makeUpButton(context_);
   left->pack_start(*up_, false, false);
   header->pack_start(*left, true, true);
 
@@ -108,14 +90,7 @@ Gtk::Widget& MainPageWide::buildHeader() {
   right->pack_start(*Gtk::make_managed<SelectionInfo>(), false, false);
   sort_ = Gtk::make_managed<SortButton>(context_);
   right->pack_start(*sort_, false, false);
-  sourceSettings_ = iconButton(icons::kSettings, l.Source_settings);
-  sourceSettings_->set_no_show_all(true);
-  sourceSettings_->signal_clicked().connect([this] {
-    auto& app = *context_.appState;
-    app.triggerSourceEvent(app.currentSource().sourceId(), "SourceSettingsClick",
-                           nlohmann::ordered_json::object())
-        .detach();
-  });
+  sourceSettings_ = makeSourceSettingsButton(context_);
   right->pack_start(*sourceSettings_, false, false);
   viewToggles_ = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL);
   viewToggles_->get_style_context()->add_class("tw-card");
@@ -229,10 +204,7 @@ void MainPageWide::refreshHeader() {
   title_->set_text(app.headlineTitle());
   up_->set_visible(app.canBack());
   const bool onSource = app.currAppPage == Pages::source;
-  auto buttons = app.currentSource().buttons();
-  const auto has = [&](const char* name) {
-    return std::find(buttons.begin(), buttons.end(), name) != buttons.end();
-  };
+  const auto has = [&](const char* name) { return sourceAsksFor(app.currentSource(), name); };
   searchSlot_->set_visible(onSource && app.currentSource().isShowSearch());
   sourceSettings_->set_visible(onSource && has("settings"));
   viewToggles_->set_visible(app.isLyricsPluginLoaded);

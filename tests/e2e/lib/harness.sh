@@ -124,6 +124,18 @@ tw_start_app() {
 
 tw_app_stderr() { cat "$TW_WORK/logs/$1.err"; }
 
+# The run's standard error without the criticals that accessibility queries
+# of destroyed widgets print inside the toolkit (a known fault of the toolkit's
+# accessibility layer, not of the player), and without empty lines.
+tw_app_stderr_without_atk_noise() {
+  awk '
+    /^$/ { next }
+    /Atk-CRITICAL \*\*: .*atk_state_set_contains_state: assertion/ { atk = 1; next }
+    atk && /GLib-GObject-CRITICAL \*\*: .*g_object_unref: assertion .G_IS_OBJECT \(object\). failed/ { atk = 0; next }
+    { atk = 0; print }
+  ' "$TW_WORK/logs/$1.err"
+}
+
 # Visible player windows: all of them, or only those of one pid (--all: by
 # default xdotool matches on the pid OR the name).
 tw_windows() { xdotool search --onlyvisible --name '^marrowdeck$' 2>/dev/null || true; }
