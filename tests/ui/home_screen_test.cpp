@@ -203,6 +203,14 @@ TEST_F(HomeScreenTest, NarrowDrawerOpensByMenuOrDragAndClosesOnAPageChoice) {
   EXPECT_TRUE(page->isDrawerOpen());
   page->onDrawerDragEnd(-150, 5);
   EXPECT_FALSE(page->isDrawerOpen());
+  // With both closed, a drag to the left pulls out the queue; to the right it goes.
+  page->onDrawerDragEnd(-100, 5);
+  EXPECT_TRUE(page->isEndDrawerOpen());
+  EXPECT_FALSE(page->isDrawerOpen());
+  ASSERT_TRUE(pumpUntil([&] { return appState->isEndDrawerOpen; }));
+  page->onDrawerDragEnd(150, 5);
+  EXPECT_FALSE(page->isEndDrawerOpen());
+  ASSERT_TRUE(pumpUntil([&] { return !appState->isEndDrawerOpen; }));
 }
 
 TEST_F(HomeScreenTest, SidebarListsPagesThenSourcesAndMarksTheCurrent) {

@@ -21,6 +21,7 @@
 #include "ui/home/sort_button.h"
 #include "ui/home/tab_bars.h"
 #include "ui/playback/bottom_controls.h"
+#include "ui/queue/queue_or_lyrics.h"
 #include "ui/theme/icons.h"
 #include "ui/ui_context.h"
 
@@ -89,12 +90,37 @@ MainPage::MainPage(UiContext& context) : context_(context) {
   });
   add_overlay(drawer_);
 
+  // The right drawer: the queue over the whole width.
+  auto* queuePanel = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL);
+  queuePanel->get_style_context()->add_class("tw-pane");
+  auto* queueBar = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
+  auto* queueBack = iconButton(icons::kBack, lang().Back);
+  queueBack->signal_clicked().connect([this] { closeEndDrawer(); });
+  queueBar->pack_start(*queueBack, false, false);
+  auto* queueTitle = makeHeadline();
+  queueTitle->set_text(lang().Queue);
+  queueBar->pack_start(*queueTitle, true, true);
+  queuePanel->pack_start(*queueBar, false, false);
+  queuePanel->pack_start(*Gtk::make_managed<QueueOrLyrics>(context_), true, true);
+  endDrawer_.add(*queuePanel);
+  endDrawer_.set_transition_type(Gtk::REVEALER_TRANSITION_TYPE_SLIDE_LEFT);
+  endDrawer_.set_transition_duration(200);
+  endDrawer_.set_halign(Gtk::ALIGN_FILL);
+  endDrawer_.set_valign(Gtk::ALIGN_FILL);
+  endDrawer_.set_no_show_all(true);
+  endDrawer_.property_child_revealed().signal_changed().connect([this] {
+    context_.appState->isEndDrawerOpen = endDrawer_.get_child_revealed();
+    if (!endDrawer_.get_child_revealed()) endDrawer_.hide();
+  });
+  add_overlay(endDrawer_);
+
   drawerDrag_ = Gtk::GestureDrag::create(*this);
   // Watches without claiming: rows and buttons keep their clicks.
   drawerDrag_->set_propagation_phase(Gtk::PHASE_CAPTURE);
   drawerDrag_->signal_drag_end().connect([this](double dx, double dy) { onDrawerDragEnd(dx, dy); });
 
   context_.appState->closeDrawer = [this] { closeDrawer(); };
+  context_.appState->closeEndDrawer = [this] { closeEndDrawer(); };
   appSub_ = Subscription(*context_.appState, [this] { refresh(); });
   playbackSub_ = Subscription(*context_.playbackState, [this] { updateSheet(); });
   refresh();
@@ -104,6 +130,8 @@ MainPage::MainPage(UiContext& context) : context_(context) {
 MainPage::~MainPage() {
   if (gActive == this) gActive = nullptr;
   context_.appState->closeDrawer = nullptr;
+  context_.appState->closeEndDrawer = nullptr;
+  context_.appState->isEndDrawerOpen = false;
   context_.appState->isDrawerOpen = false;
 }
 
@@ -143,6 +171,11 @@ Gtk::Widget& MainPage::buildTopBar() {
   searchToggle_->set_no_show_all(true);
   searchToggle_->signal_clicked().connect([this] { toggleSearch(); });
   bar->pack_start(*searchToggle_, false, false);
+  // The queue drawer can also be pulled out with a drag to the left.
+  queueButton_ = iconButton(icons::kQueue, l.Queue);
+  queueButton_->set_no_show_all(true);
+  queueButton_->signal_clicked().connect([this] { openEndDrawer(); });
+  bar->pack_start(*queueButton_, false, false);
   return *bar;
 }
 
@@ -165,18 +198,35 @@ void MainPage::closeDrawer() {
   drawer_.set_reveal_child(false);
 }
 
+void MainPage::openEndDrawer() {
+  // Kept out of the page's show_all until it is opened.
+  endDrawer_.get_child()->show_all();
+  endDrawer_.show();
+  endDrawer_.set_reveal_child(true);
+}
+
+void MainPage::closeEndDrawer() {
+  endDrawer_.set_reveal_child(false);
+}
+
 void MainPage::onDrawerDragEnd(double dx, double dy) {
   auto& app = *context_.appState;
   if (app.controlsSheetDegree != OpenDegree::closed || std::abs(dx) < 2 * std::abs(dy)) return;
   auto page = app.currPage();
   if (page && page->type() == PageDescrType::webView) return;
   const double width = std::max(1, get_allocated_width());
-  // Opens when pulled out by a tenth, closes when pushed in by a fifth.
+  // Opens when pulled out by a tenth, closes when pushed in by a fifth. With
+  // both drawers closed a drag to the left pulls out the queue.
   const double pulled = dx / (0.85 * width);
-  if (!isDrawerOpen() && pulled >= 0.1)
+  if (isEndDrawerOpen()) {
+    if (dx / width >= 0.2) closeEndDrawer();
+  } else if (!isDrawerOpen() && pulled >= 0.1) {
     openDrawer();
-  else if (isDrawerOpen() && pulled <= -0.2)
+  } else if (isDrawerOpen() && pulled <= -0.2) {
     closeDrawer();
+  } else if (!isDrawerOpen() && -dx / width >= 0.1) {
+    openEndDrawer();
+  }
 }
 
 void MainPage::refresh() {
@@ -194,6 +244,7 @@ void MainPage::refresh() {
   up_->set_visible(app.canBack());
   sourceSettings_->set_visible(onSource && has("settings"));
   searchToggle_->set_visible(onSource && source.isShowSearch() && has("search"));
+  queueButton_->set_visible(onSource && has("queue"));
   updateSheet();
 }
 

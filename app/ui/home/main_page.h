@@ -32,6 +32,10 @@ class MainPage : public Gtk::Overlay {
   void openDrawer();
   void closeDrawer();
   bool isDrawerOpen() const { return drawer_.get_reveal_child(); }
+  // The right drawer with the queue.
+  void openEndDrawer();
+  void closeEndDrawer();
+  bool isEndDrawerOpen() const { return endDrawer_.get_reveal_child(); }
   Sidebar& sidebar() { return *sidebar_; }
   NavFrame& frame() { return *frame_; }
   // A horizontal drag over the page pulls the sidebar drawer out or back.
@@ -57,12 +61,14 @@ class MainPage : public Gtk::Overlay {
   SortButton* sort_ = nullptr;
   Gtk::Button* sourceSettings_ = nullptr;
   Gtk::Button* searchToggle_ = nullptr;
+  Gtk::Button* queueButton_ = nullptr;
   NavFrame* frame_ = nullptr;
   BottomControls* sheet_ = nullptr;
   Gtk::Widget* selectionBar_ = nullptr;
   Glib::RefPtr<Gtk::GestureDrag> drawerDrag_;
   Gtk::EventBox scrim_;
   Gtk::Revealer drawer_;
+  Gtk::Revealer endDrawer_;
   Sidebar* sidebar_ = nullptr;
   bool searchShown_ = false;
   int height_ = 0;
