@@ -34,16 +34,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::UiFixture;
 
-void walk(GtkWidget* widget, const std::function<void(GtkWidget*)>& visit) {
-  visit(widget);
-  if (!GTK_IS_CONTAINER(widget)) return;
-  gtk_container_forall(
-      GTK_CONTAINER(widget),
-      [](GtkWidget* child, gpointer data) {
-        walk(child, *static_cast<const std::function<void(GtkWidget*)>*>(data));
-      },
-      const_cast<std::function<void(GtkWidget*)>*>(&visit));
-}
+using test::walk;
 
 // The shown modal dialog, if there is one.
 Gtk::Dialog* shownDialog() {

@@ -42,13 +42,7 @@ class QueueTest : public UiFixture {
  protected:
   void SetUp() override {
     UiFixture::SetUp();
-    musicDir = dir / "music";
-    fs::create_directories(musicDir);
-    fs::copy_file(test::mp3Fixture("cbr-v24-cover.mp3"), musicDir / "a.mp3");
-    fs::copy_file(test::mp3Fixture("v1-only.mp3"), musicDir / "b.mp3");
-    fs::copy_file(test::mp3Fixture("v23-utf16.mp3"), musicDir / "c.mp3");
-    auto loading = appState->loadFromDirectoryAsync(musicDir.string());
-    ASSERT_TRUE(runUntilDone(loading));
+    musicDir = loadFixtureLibrary();
     connectSourceDialogs(appState->fsSource());
   }
   void TearDown() override {

@@ -38,16 +38,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::UiFixture;
 
-void walk(GtkWidget* widget, const std::function<void(GtkWidget*)>& visit) {
-  visit(widget);
-  if (!GTK_IS_CONTAINER(widget)) return;
-  gtk_container_forall(
-      GTK_CONTAINER(widget),
-      [](GtkWidget* child, gpointer data) {
-        walk(child, *static_cast<const std::function<void(GtkWidget*)>*>(data));
-      },
-      const_cast<std::function<void(GtkWidget*)>*>(&visit));
-}
+using test::walk;
 
 Gtk::Button* buttonLabelled(Gtk::Widget& root, const std::string& text) {
   Gtk::Button* found = nullptr;
@@ -92,13 +83,7 @@ class TapHandlersTest : public UiFixture {
  protected:
   void SetUp() override {
     UiFixture::SetUp();
-    musicDir = dir / "music";
-    fs::create_directories(musicDir);
-    fs::copy_file(test::mp3Fixture("cbr-v24-cover.mp3"), musicDir / "a.mp3");
-    fs::copy_file(test::mp3Fixture("v1-only.mp3"), musicDir / "b.mp3");
-    fs::copy_file(test::mp3Fixture("v23-utf16.mp3"), musicDir / "c.mp3");
-    auto loading = appState->loadFromDirectoryAsync(musicDir.string());
-    ASSERT_TRUE(runUntilDone(loading));
+    musicDir = loadFixtureLibrary();
     connectSourceDialogs(appState->fsSource());
     connectSelectionActions(*selection);
     show(*Gtk::make_managed<Gtk::Label>("page"));

@@ -15,6 +15,7 @@
 #include "playback/gst/gst_audio_player.h"
 #include "playback/playback_state.h"
 #include "support/captured_output.h"
+#include "support/music_fixtures.h"
 #include "ui/theme/theme_css.h"
 
 namespace tw::test {
@@ -83,6 +84,28 @@ void UiFixture::show(Gtk::Widget& widget, int width, int height) {
     pumpUntil([&] { return window->has_toplevel_focus(); }, std::chrono::seconds(1));
   }
   settle();
+}
+
+void walk(GtkWidget* widget, const std::function<void(GtkWidget*)>& visit) {
+  visit(widget);
+  if (!GTK_IS_CONTAINER(widget)) return;
+  gtk_container_forall(
+      GTK_CONTAINER(widget),
+      [](GtkWidget* child, gpointer data) {
+        walk(child, *static_cast<const std::function<void(GtkWidget*)>*>(data));
+      },
+      const_cast<std::function<void(GtkWidget*)>*>(&visit));
+}
+
+std::filesystem::path UiFixture::loadFixtureLibrary() {
+  auto music = dir / "music";
+  std::filesystem::create_directories(music);
+  std::filesystem::copy_file(mp3Fixture("cbr-v24-cover.mp3"), music / "a.mp3");
+  std::filesystem::copy_file(mp3Fixture("v1-only.mp3"), music / "b.mp3");
+  std::filesystem::copy_file(mp3Fixture("v23-utf16.mp3"), music / "c.mp3");
+  auto loading = appState->loadFromDirectoryAsync(music.string());
+  if (!runUntilDone(loading)) throw std::runtime_error("the fixture folder did not load");
+  return music;
 }
 
 bool UiFixture::pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {

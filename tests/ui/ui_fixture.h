@@ -10,6 +10,7 @@
 #include <gtkmm/window.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -24,6 +25,9 @@
 
 namespace tw::test {
 
+// Visits the widget and everything inside it, internal children included.
+void walk(GtkWidget* widget, const std::function<void(GtkWidget*)>& visit);
+
 class UiFixture : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -36,6 +40,9 @@ class UiFixture : public ::testing::Test {
                         std::chrono::milliseconds limit = std::chrono::seconds(5));
   // Pumps for a short while so that pending redraws and idles run.
   static void settle(std::chrono::milliseconds time = std::chrono::milliseconds(50));
+  // Three real tagged MP3s in dir/"music", loaded as the library's folder;
+  // returns the folder.
+  std::filesystem::path loadFixtureLibrary();
 
   TempDir dir;
   std::unique_ptr<Gtk::Window> window;

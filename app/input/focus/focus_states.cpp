@@ -51,6 +51,24 @@ void moveTab(AppState& app, bool next) {
   }
 }
 
+// "/" (on release) puts the keyboard into the search field.
+std::shared_ptr<KeyBinding> focusSearchBinding(FocusManagerState& m) {
+  return bind(
+      KeyboardAction::focus_search,
+      [&m]() -> FocusState* {
+        m.focusSearch();
+        return nullptr;
+      },
+      kUp);
+}
+
+std::shared_ptr<KeyBinding> backBinding(FocusManagerState& m) {
+  return bind(KeyboardAction::back, [&m]() -> FocusState* {
+    if (m.appState().canBack()) m.appState().back();
+    return nullptr;
+  });
+}
+
 }  // namespace
 
 void FocusState::namespaceKeyBindingsNames() {
@@ -97,11 +115,7 @@ BodyNavState::BodyNavState(FocusManagerState& manager, PlaybackKeybindings& play
              moveTab(m.appState(), true);
              return nullptr;
            }),
-      bind(KeyboardAction::back,
-           [&m]() -> FocusState* {
-             if (m.appState().canBack()) m.appState().back();
-             return nullptr;
-           }),
+      backBinding(m),
       bind(KeyboardAction::show_item_dialog,
            [this, &m]() -> FocusState* {
              auto* section = firstSection(m.appState());
@@ -111,13 +125,7 @@ BodyNavState::BodyNavState(FocusManagerState& manager, PlaybackKeybindings& play
                m.screens().showItemDialog(i, section->itemlist[i], 0);
              return nullptr;
            }),
-      bind(
-          KeyboardAction::focus_search,
-          [&m]() -> FocusState* {
-            m.focusSearch();
-            return nullptr;
-          },
-          kUp),
+      focusSearchBinding(m),
   };
   append(keyBindings, listNav.getKeybindings([&m] { m.update(); }));
   append(keyBindings, playbackKeys.getKeybindings());
@@ -158,13 +166,7 @@ QueueNavState::QueueNavState(FocusManagerState& manager, PlaybackKeybindings& pl
                m.screens().showItemDialog(i, items[i], -1);
              return nullptr;
            }),
-      bind(
-          KeyboardAction::focus_search,
-          [&m]() -> FocusState* {
-            m.focusSearch();
-            return nullptr;
-          },
-          kUp),
+      focusSearchBinding(m),
   };
   append(keyBindings, listNav.getKeybindings([&m] { m.update(); }));
   append(keyBindings, playbackKeys.getKeybindings());
@@ -199,11 +201,7 @@ SidebarNavState::SidebarNavState(FocusManagerState& manager, PlaybackKeybindings
             return nullptr;
           },
           kUp),
-      bind(KeyboardAction::back,
-           [&m]() -> FocusState* {
-             if (m.appState().canBack()) m.appState().back();
-             return nullptr;
-           }),
+      backBinding(m),
   };
   append(keyBindings, listNav.getKeybindings([&m] { m.update(); }));
   append(keyBindings, playbackKeys.getKeybindings());
