@@ -7,9 +7,11 @@
 #include <gtkmm/entry.h>
 #include <gtkmm/overlay.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,7 @@
 #include "ui/actions/dialog_funcs_impl.h"
 #include "ui/actions/item_actions.h"
 #include "ui/actions/tap_handlers.h"
+#include "ui/queue/add_to_playlist_dialog.h"
 #include "ui/theme/theme_css.h"
 #include "ui/ui_fixture.h"
 
@@ -92,7 +95,7 @@ class ItemActionsTest : public UiFixture {
   }
   void TearDown() override {
     closeActionsMenu("test end");
-    closeAddToPlaylist();
+    AddToPlaylistDialog::close();
     settle();
     UiFixture::TearDown();
   }
@@ -426,41 +429,68 @@ class AddToPlaylistTest : public DialogFuncsTest {
   std::vector<std::string> added, created;
 };
 
-TEST_F(AddToPlaylistTest, ListsNewPlaylistFavouritesAndThePlaylistsAndAddsToTheChosenOne) {
+TEST_F(AddToPlaylistTest, ListsThePlaylistsButNotTheFavouritesAndAddsToTheChosenOne) {
+  ASSERT_TRUE(appState->fsSource().playlistHandler().createPlaylist("Morning"));
   openActionsMenu(
       countingActions({"Add to playlist"}), getDialogFuncs(), [this] { ++exits; },
       ActionsLayout::dialog);
   openDialog();
-  ASSERT_TRUE(isAddToPlaylistOpen());
-  EXPECT_EQ(namesOf(addToPlaylistRows()),
-            (std::vector<std::string>{lang().New_playlist, lang().Favourites, "Road"}));
+  ASSERT_TRUE(AddToPlaylistDialog::isOpen());
+  const auto names = namesOf(AddToPlaylistDialog::rows());
+  ASSERT_EQ(names.size(), 3u) << "two playlists and the button, no favourites";
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end() - 1),
+            (std::set<std::string>{"Morning", "Road"}));
+  EXPECT_EQ(names.back(), lang().New_playlist);
 
-  addToPlaylistRows()[2]->clicked();
+  const auto road = std::find(names.begin(), names.end(), "Road") - names.begin();
+  AddToPlaylistDialog::rows()[road]->clicked();
   settle();
   EXPECT_EQ(added, std::vector<std::string>{"Road"});
-  EXPECT_FALSE(isAddToPlaylistOpen());
+  EXPECT_FALSE(AddToPlaylistDialog::isOpen());
   EXPECT_FALSE(isActionsMenuOpen()) << "choosing a playlist also closes the item menu";
   EXPECT_EQ(exits, 1);
 
+  // The playlist used last comes first next time.
+  appState->fsSource().playlistHandler().addItemlistToPlaylist_n({track}, "Road");
   openDialog();
-  addToPlaylistRows()[1]->clicked();
-  EXPECT_EQ(added, (std::vector<std::string>{"Road", FsPlaylist::kFavourites}));
+  EXPECT_EQ(namesOf(AddToPlaylistDialog::rows()).front(), "Road");
 }
 
 TEST_F(AddToPlaylistTest, NewPlaylistAsksForTheNameAndPassesItOn) {
   openDialog();
-  addToPlaylistRows()[0]->clicked();
-  ASSERT_TRUE(pumpUntil([] { return shownDialog() != nullptr; }));
-  Gtk::Entry* entry = nullptr;
-  walk(GTK_WIDGET(shownDialog()->gobj()), [&](GtkWidget* widget) {
-    if (!entry && GTK_IS_ENTRY(widget)) entry = Glib::wrap(GTK_ENTRY(widget));
-  });
-  ASSERT_NE(entry, nullptr);
-  entry->set_text("Evening");
-  answer(lang().Submit);
-  ASSERT_TRUE(pumpUntil([&] { return !created.empty(); }));
+  auto answerNewPlaylist = [&](const std::string& text, const std::string& button) {
+    AddToPlaylistDialog::rows().back()->clicked();
+    ASSERT_TRUE(pumpUntil([] { return shownDialog() != nullptr; }));
+    Gtk::Entry* entry = nullptr;
+    walk(GTK_WIDGET(shownDialog()->gobj()), [&](GtkWidget* widget) {
+      if (!entry && GTK_IS_ENTRY(widget)) entry = Glib::wrap(GTK_ENTRY(widget));
+    });
+    ASSERT_NE(entry, nullptr);
+    entry->set_text(text);
+    if (button.empty())
+      shownDialog()->response(GTK_RESPONSE_DELETE_EVENT);  // closed by the user
+    else
+      answer(button);
+    ASSERT_TRUE(pumpUntil([] { return shownDialog() == nullptr; }));
+    settle();
+  };
+  // An empty or cancelled answer leaves the dialog open.
+  answerNewPlaylist("", lang().Submit);
+  EXPECT_TRUE(AddToPlaylistDialog::isOpen());
+  answerNewPlaylist("Evening", "");
+  EXPECT_TRUE(AddToPlaylistDialog::isOpen());
+  EXPECT_TRUE(created.empty());
+
+  answerNewPlaylist("Evening", lang().Submit);
   EXPECT_EQ(created, std::vector<std::string>{"Evening"});
   EXPECT_TRUE(added.empty());
+  EXPECT_FALSE(AddToPlaylistDialog::isOpen());
+}
+
+TEST(AddToPlaylistWidth, FollowsTheWindowUpTo600) {
+  EXPECT_EQ(AddToPlaylistDialog::widthFor(360), 320);
+  EXPECT_EQ(AddToPlaylistDialog::widthFor(640), 600);
+  EXPECT_EQ(AddToPlaylistDialog::widthFor(1920), 600);
 }
 
 TEST_F(AddToPlaylistTest, DismissingLeavesTheItemMenuOpen) {
@@ -470,7 +500,7 @@ TEST_F(AddToPlaylistTest, DismissingLeavesTheItemMenuOpen) {
   openDialog();
   pressKey(*window, GDK_KEY_Escape);
   settle();
-  EXPECT_FALSE(isAddToPlaylistOpen());
+  EXPECT_FALSE(AddToPlaylistDialog::isOpen());
   EXPECT_TRUE(isActionsMenuOpen());
   EXPECT_TRUE(added.empty());
   EXPECT_EQ(exits, 0);
