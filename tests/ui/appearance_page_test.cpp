@@ -1,15 +1,18 @@
 #include "ui/appearance/appearance_page.h"
 
 #include <gtest/gtest.h>
+#include <gtkmm/box.h>
 #include <gtkmm/button.h>
 #include <gtkmm/colorchooserdialog.h>
 
 #include "core/config/config.h"
 #include "core/state/app_state.h"
 #include "core/texts/lang.h"
+#include "support/temp_dir.h"
 #include "ui/appearance/appearance_theme.h"
 #include "ui/inputs/select_input.h"
 #include "ui/playback/double_slider.h"
+#include "ui/theme/corners.h"
 #include "ui/theme/css_colour.h"
 #include "ui/theme/theme_css.h"
 #include "ui/ui_fixture.h"
@@ -147,6 +150,77 @@ TEST(AppearanceOpacity, PercentAndAlphaConvert) {
     EXPECT_EQ(ui::bgAlphaFromPercent(c.percent), c.alpha) << c.percent;
     EXPECT_NEAR(ui::opacityPercent(c.alpha), c.percent, 0.5) << c.alpha;
   }
+}
+
+// The colour of the window's pixel at (x, y) as 0xRRGGBB.
+std::uint32_t windowPixel(Gtk::Window& window, int x, int y) {
+  GdkPixbuf* shot = gdk_pixbuf_get_from_window(window.get_window()->gobj(), x, y, 1, 1);
+  if (!shot) return 0;
+  const guint8* p = gdk_pixbuf_get_pixels(shot);
+  const std::uint32_t rgb = (p[0] << 16) | (p[1] << 8) | p[2];
+  g_object_unref(shot);
+  return rgb;
+}
+
+bool near(std::uint32_t rgb, std::uint32_t expected) {
+  for (int shift : {16, 8, 0})
+    if (std::abs(int((rgb >> shift) & 0xFF) - int((expected >> shift) & 0xFF)) > 6) return false;
+  return true;
+}
+
+TEST_F(AppearancePageTest, WallpaperCoversTheWindowUnderTheTintedBackground) {
+  const auto green = dir.path() / "green.png";
+  {
+    GdkPixbuf* raw = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, 32, 32);
+    gdk_pixbuf_fill(raw, 0x00FF00FF);
+    ASSERT_TRUE(gdk_pixbuf_save(raw, green.c_str(), "png", nullptr, nullptr));
+    g_object_unref(raw);
+  }
+  const auto broken = dir.path() / "broken.png";
+  test::writeFile(broken, "not a picture");
+  EXPECT_FALSE(ui::AppearanceTheme::loadableWallpaper(broken.string()));
+
+  auto* pane = Gtk::make_managed<Gtk::Box>();
+  pane->get_style_context()->add_class("tw-pane");
+  show(*pane, 400, 300);
+  const std::uint32_t bg = state->colors().bg & 0xFFFFFF;
+  auto pixelNow = [&] {
+    settle();
+    return windowPixel(*window, 200, 150);
+  };
+  ASSERT_TRUE(pumpUntil([&] { return near(pixelNow(), bg); }));
+
+  // Half-transparent background over pure green.
+  ASSERT_FALSE(state->changeBgImagePath(green.string()));
+  state->changeBgAlpha(128);
+  auto mix = [&](int shift) {
+    const int g = shift == 8 ? 0xFF : 0;
+    const int b = (bg >> shift) & 0xFF;
+    return std::uint32_t((b * 128 + g * 127) / 255) << shift;
+  };
+  const std::uint32_t expected = mix(16) | mix(8) | mix(0);
+  EXPECT_TRUE(pumpUntil([&] { return near(pixelNow(), expected); }))
+      << std::hex << pixelNow() << " vs " << expected;
+  EXPECT_NE(theme::buildThemeCss(theme->palette(), "Roboto",
+                                 theme::Decor{std::nullopt, 128, state->cardAlpha()})
+                .find("transparent"),
+            std::string::npos);
+
+  // A wallpaper that does not load leaves the plain background.
+  ASSERT_FALSE(state->changeBgImagePath(broken.string()));
+  EXPECT_TRUE(pumpUntil([&] { return near(pixelNow(), bg); }));
+  state->resetBgImagePath();
+}
+
+TEST_F(AppearancePageTest, PicturesFollowTheCornerSettings) {
+  context.appearance = state.get();
+  state->changeThumbnailRadius(0);
+  state->changeCoverRadius(25);
+  EXPECT_EQ(ui::kThumbnailRadius.radius(), 0);
+  EXPECT_EQ(ui::kCoverRadius.radius(), 25);
+  EXPECT_EQ(ui::Corners(7).radius(), 7) << "fixed radii stay";
+  context.appearance = nullptr;
+  EXPECT_EQ(ui::kThumbnailRadius.radius(), 4);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "core/async/main_loop.h"
 #include "core/config/config.h"
 #include "core/state/app_state.h"
 #include "core/texts/lang_setting.h"
@@ -322,6 +323,7 @@ AppearanceState::AppearanceState(Config& config, AppState* appState, Playback* p
 }
 
 AppearanceState::~AppearanceState() {
+  *alive_ = false;
   if (playback_) playback_->queue.setOnIndexChange({});
   if (appState_) appState_->onSheetControlsToggle = {};
 }
@@ -346,6 +348,7 @@ void AppearanceState::setColors(const Json& stored) {
 }
 
 void AppearanceState::changeTheme(const ThemeColors& colors) {
+  ++ambientGeneration_;
   colors_ = colors;
   notifyListeners();
   saveColors();
@@ -462,16 +465,41 @@ bool AppearanceState::ambientApplies() const {
 }
 
 void AppearanceState::applyCurrentTrackAmbient() {
-  Pixbuf picture;
-  if (playback_ && playback_->queue.hasValidIndex()) {
-    auto track = playback_->queue.getCurrentMusicItem();
-    if (track->picture()) picture = ThumbnailCache::load(*track->picture(), kAmbientPictureSize);
+  std::optional<PictureRef> picture;
+  if (playback_ && playback_->queue.hasValidIndex())
+    picture = playback_->queue.getCurrentMusicItem()->picture();
+  const int generation = ++ambientGeneration_;
+  if (!picture) {
+    setAmbientColors_n(kNoPictureAmbient);
+    return;
   }
-  setAmbientTheme_n(picture.get());
+  ambientFromPictureAsync(std::move(*picture), generation).detach();
+}
+
+Task<void> AppearanceState::ambientFromPictureAsync(PictureRef picture, int generation) {
+  // Decoding a cover takes tens of milliseconds: never on the UI thread.
+  auto alive = alive_;
+  std::optional<AmbientColors> colors;
+  try {
+    auto extracting = runInBackground([picture = std::move(picture)] {
+      const Pixbuf decoded = ThumbnailCache::load(picture, kAmbientPictureSize);
+      return ambientColorsFrom(decoded.get());
+    });
+    colors = co_await extracting;
+  } catch (const std::exception& e) {
+    colors = kNoPictureAmbient;
+    if (*alive) logger_.warn(std::string("Cover colours failed: ") + e.what());
+  }
+  // A newer track, or the palette came back, while this one was decoded.
+  if (!*alive || generation != ambientGeneration_ || !ambientApplies()) co_return;
+  setAmbientColors_n(*colors);
 }
 
 void AppearanceState::setAmbientTheme_n(const GdkPixbuf* picture) {
-  const AmbientColors ambient = ambientColorsFrom(picture);
+  setAmbientColors_n(ambientColorsFrom(picture));
+}
+
+void AppearanceState::setAmbientColors_n(const AmbientColors& ambient) {
   if (colors_.bg == ambient.bg && colors_.primary == ambient.primary) return;
   logger_.log("_setAmbientColors");
   colors_.bg = ambient.bg;
@@ -483,8 +511,13 @@ void AppearanceState::setAmbientTheme_n(const GdkPixbuf* picture) {
 }
 
 void AppearanceState::restoreStoredPalette() {
+  ++ambientGeneration_;
   const Json stored = config_.getProperty("colors");
-  if (!stored.is_null() && stored != paletteToJson(colors_)) setColors(stored);
+  // Nothing saved means the default palette: the ambient colours must not stay.
+  if (stored.is_null())
+    colors_ = kDraculaLikeThemeColors;
+  else if (stored != paletteToJson(colors_))
+    setColors(stored);
 }
 
 void AppearanceState::onMusicItemChange(int index) {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,9 +17,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/async/debounce.h"
+#include "core/async/task.h"
 #include "core/log/logger.h"
 #include "core/state/observable.h"
 #include "library/model/enums.h"
+#include "library/model/tags.h"
 #include "ui/theme/palette.h"
 
 namespace tw {
@@ -132,6 +135,7 @@ class AppearanceState : public Observable {
   void onSheetControlsToggle(OpenDegree degree);
   // Sets bg and primary from the picture (no picture: grey and white).
   void setAmbientTheme_n(const GdkPixbuf* picture);
+  void setAmbientColors_n(const AmbientColors& ambient);
 
   // Derived colours.
   std::uint32_t lerpBgColor(double t) const;
@@ -151,7 +155,9 @@ class AppearanceState : public Observable {
  private:
   bool isSheetOpened() const;
   bool ambientApplies() const;
+  // The current track's cover colours, extracted on a background thread.
   void applyCurrentTrackAmbient();
+  Task<void> ambientFromPictureAsync(PictureRef picture, int generation);
   void restoreStoredPalette();
   void readNumberSetting(const char* key, double& target);
 
@@ -167,6 +173,9 @@ class AppearanceState : public Observable {
   double thumbnailRadius_ = 4;
   double coverRadius_ = 10;
   double contentPaddingBaseHor_ = 0;
+  // Tells a finished extraction whether it is still wanted.
+  int ambientGeneration_ = 0;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   Debouncer trackDebounce_{std::chrono::milliseconds(300)};
   Logger logger_{"🎨 Appearance: "};
 };

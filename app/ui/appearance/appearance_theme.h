@@ -1,6 +1,10 @@
 #pragma once
 // Keeps the window's style sheet in step with the appearance state: every
-// notification recolours the window (palette and font) at once.
+// notification recolours the window (palette, font, wallpaper) at once and
+// redraws the pictures with the current corner radii.
+
+#include <optional>
+#include <string>
 
 #include "ui/observe.h"
 
@@ -18,9 +22,15 @@ class AppearanceTheme {
   AppearanceTheme(AppearanceState& state, theme::ThemeSheet& sheet);
   void apply();
 
+  // The file:// address of a wallpaper that loads; logs why one does not.
+  static std::optional<std::string> loadableWallpaper(const std::string& path);
+
  private:
   AppearanceState& state_;
   theme::ThemeSheet& sheet_;
+  // The last wallpaper checked, so that recolouring does not read it again.
+  std::optional<std::string> checkedPath_;
+  std::optional<std::string> checkedUri_;
   Subscription sub_;
 };
 

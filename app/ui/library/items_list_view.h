@@ -93,7 +93,7 @@ class ItemsListView : public Gtk::ScrolledWindow {
   Columns columns_;
   Glib::RefPtr<Gtk::ListStore> store_;
   Gtk::TreeView tree_;
-  PictureCellRenderer picture_{50, 4};
+  PictureCellRenderer picture_{50, kThumbnailRadius};
   Gtk::CellRendererText title_, artist_, album_, duration_;
   Gtk::CellRendererToggle check_;
   Gtk::TreeViewColumn colPicture_, colTitle_, colArtist_, colAlbum_, colTrail_, colCheck_;

@@ -45,7 +45,7 @@ PageHeader::PageHeader(const PageHeaderDescr& header) : Gtk::Box(Gtk::ORIENTATIO
   set_margin_top(12);
   set_margin_bottom(8);
   if (header.hasPicture()) {
-    auto* picture = Gtk::make_managed<PictureView>(150, 10);
+    auto* picture = Gtk::make_managed<PictureView>(150, kCoverRadius);
     picture->setPicture("header:" + header.title, header.picture);
     pack_start(*picture, false, false);
   }

@@ -18,7 +18,7 @@ void roundedRectangle(const Cairo::RefPtr<Cairo::Context>& cr, double x, double 
   cr->close_path();
 }
 
-PictureCellRenderer::PictureCellRenderer(int size, double radius)
+PictureCellRenderer::PictureCellRenderer(int size, Corners radius)
     : Glib::ObjectBase(typeid(PictureCellRenderer)), size_(size), radius_(radius) {
   property_xpad() = 8;
   property_ypad() = (68 - size) / 2;
@@ -38,7 +38,7 @@ void PictureCellRenderer::render_vfunc(const Cairo::RefPtr<Cairo::Context>& cr, 
                                        const Gdk::Rectangle&, const Gdk::Rectangle& cell,
                                        Gtk::CellRendererState) {
   drawPicture(cr, cell.get_x() + (cell.get_width() - size_) / 2.0,
-              cell.get_y() + (cell.get_height() - size_) / 2.0, size_, radius_, pixbuf_,
+              cell.get_y() + (cell.get_height() - size_) / 2.0, size_, radius_.radius(), pixbuf_,
               placeholder_, loading_);
 }
 

@@ -8,11 +8,13 @@
 
 #include <cstdint>
 
+#include "ui/theme/corners.h"
+
 namespace tw::ui {
 
 class PictureCellRenderer : public Gtk::CellRenderer {
  public:
-  PictureCellRenderer(int size, double radius);
+  PictureCellRenderer(int size, Corners radius);
 
   void setPicture(GdkPixbuf* pixbuf) { pixbuf_ = pixbuf; }
   void setLoading(bool loading) { loading_ = loading; }
@@ -27,7 +29,7 @@ class PictureCellRenderer : public Gtk::CellRenderer {
 
  private:
   int size_;
-  double radius_;
+  Corners radius_;
   GdkPixbuf* pixbuf_ = nullptr;
   bool loading_ = false;
   std::uint32_t placeholder_ = 0xFF6272A4;

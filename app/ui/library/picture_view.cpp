@@ -13,7 +13,7 @@ std::string pictureKey(const Item& item) {
   return item.sourceId() + ":" + item.id();
 }
 
-PictureView::PictureView(int size, double radius) : size_(size), radius_(radius) {
+PictureView::PictureView(int size, Corners radius) : size_(size), radius_(radius) {
   set_size_request(size, size);
   set_halign(Gtk::ALIGN_CENTER);
   set_valign(Gtk::ALIGN_CENTER);
@@ -43,7 +43,7 @@ bool PictureView::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
     pixbuf = ctx().thumbnails->get(key_, *picture_, size_);
   const auto palette = hasCtx() && ctx().theme ? ctx().theme->palette() : theme::Palette{};
   drawPicture(cr, (get_allocated_width() - size_) / 2.0, (get_allocated_height() - size_) / 2.0,
-              size_, radius_, pixbuf.get(), palette.subtitle, loading_);
+              size_, radius_.radius(), pixbuf.get(), palette.subtitle, loading_);
   return true;
 }
 

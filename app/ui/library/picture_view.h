@@ -7,12 +7,13 @@
 #include <memory>
 
 #include "library/model/item.h"
+#include "ui/theme/corners.h"
 
 namespace tw::ui {
 
 class PictureView : public Gtk::DrawingArea {
  public:
-  PictureView(int size, double radius);
+  PictureView(int size, Corners radius);
 
   void setItem(std::shared_ptr<Item> item);
   // A picture that is not an item's (a page header's); `key` names it.
@@ -24,7 +25,7 @@ class PictureView : public Gtk::DrawingArea {
 
  private:
   int size_;
-  double radius_;
+  Corners radius_;
   bool loading_ = false;
   std::string key_;
   std::optional<PictureRef> picture_;

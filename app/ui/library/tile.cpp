@@ -30,7 +30,7 @@ Tile::Tile(std::shared_ptr<Item> item, Place place, bool big, std::shared_ptr<Se
 
   auto* box = Gtk::make_managed<Gtk::Box>(
       big ? Gtk::ORIENTATION_VERTICAL : Gtk::ORIENTATION_HORIZONTAL, big ? 4 : 10);
-  auto* picture = Gtk::make_managed<PictureView>(big ? 120 : 50, 4);
+  auto* picture = Gtk::make_managed<PictureView>(big ? 120 : 50, kThumbnailRadius);
   picture->setItem(item_);
   box->pack_start(*picture, false, false);
   auto* texts = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);

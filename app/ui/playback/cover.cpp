@@ -10,7 +10,7 @@
 
 namespace tw::ui {
 
-CoverGuarded::CoverGuarded(std::shared_ptr<MusicItem> track, int size, double radius,
+CoverGuarded::CoverGuarded(std::shared_ptr<MusicItem> track, int size, Corners radius,
                            double warningFraction)
     : ThumbnailWithLoader(track, size, radius, warningFraction),
       track_(std::move(track)),

@@ -15,7 +15,7 @@ namespace tw::ui {
 // symbol (`warningFraction` of the size) when it could not be played.
 class CoverGuarded : public ThumbnailWithLoader {
  public:
-  CoverGuarded(std::shared_ptr<MusicItem> track, int size, double radius,
+  CoverGuarded(std::shared_ptr<MusicItem> track, int size, Corners radius,
                double warningFraction = 0.6);
 
   void setTrack(std::shared_ptr<MusicItem> track);

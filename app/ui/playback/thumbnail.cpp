@@ -20,7 +20,7 @@ std::string trackPictureKey(const MusicItem& track) {
   return pictureKey(track);
 }
 
-Thumbnail::Thumbnail(std::shared_ptr<MusicItem> track, int size, double radius)
+Thumbnail::Thumbnail(std::shared_ptr<MusicItem> track, int size, Corners radius)
     : track_(std::move(track)), size_(size), radius_(radius) {
   set_size_request(size_, size_);
   set_halign(Gtk::ALIGN_CENTER);
@@ -65,7 +65,7 @@ bool Thumbnail::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
   const double side = std::min<double>({w, h, double(size_)});
   const double x = (w - side) / 2, y = (h - side) / 2;
   cr->save();
-  roundedRectangle(cr, x, y, side, side, radius_);
+  roundedRectangle(cr, x, y, side, side, radius_.radius());
   cr->clip();
   if (pixbuf_) {
     const double pw = gdk_pixbuf_get_width(pixbuf_.get());
@@ -99,7 +99,7 @@ bool Thumbnail::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
   return true;
 }
 
-ThumbnailWithLoader::ThumbnailWithLoader(std::shared_ptr<MusicItem> track, int size, double radius,
+ThumbnailWithLoader::ThumbnailWithLoader(std::shared_ptr<MusicItem> track, int size, Corners radius,
                                          double warningFraction)
     : warningFraction_(warningFraction),
       picture_(std::move(track), size, radius),
@@ -107,8 +107,8 @@ ThumbnailWithLoader::ThumbnailWithLoader(std::shared_ptr<MusicItem> track, int s
   add(picture_);
   shade_.get_style_context()->add_class("tw-overlay-dark");
   corners_ = Gtk::CssProvider::create();
-  corners_->load_from_data(".tw-overlay-dark { border-radius: " + std::to_string(int(radius)) +
-                           "px; }");
+  corners_->load_from_data(
+      ".tw-overlay-dark { border-radius: " + std::to_string(int(radius.radius())) + "px; }");
   shade_.get_style_context()->add_provider(corners_, GTK_STYLE_PROVIDER_PRIORITY_APPLICATION + 1);
   shade_.set_size_request(size, size);
   shade_.set_halign(Gtk::ALIGN_CENTER);

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "library/cache/thumbnail_cache.h"
+#include "ui/theme/corners.h"
 
 namespace tw {
 class MusicItem;
@@ -21,15 +22,12 @@ class MusicItem;
 
 namespace tw::ui {
 
-inline constexpr double kThumbnailRadius = 4;
-inline constexpr double kCoverRadius = 10;
-
 // The key of a track's picture in the thumbnail cache: its file, else its id.
 std::string trackPictureKey(const MusicItem& track);
 
 class Thumbnail : public Gtk::DrawingArea {
  public:
-  Thumbnail(std::shared_ptr<MusicItem> track, int size, double radius = kThumbnailRadius);
+  Thumbnail(std::shared_ptr<MusicItem> track, int size, Corners radius = kThumbnailRadius);
 
   void setTrack(std::shared_ptr<MusicItem> track);
   void setSize(int size);
@@ -46,7 +44,7 @@ class Thumbnail : public Gtk::DrawingArea {
 
   std::shared_ptr<MusicItem> track_;
   int size_;
-  double radius_;
+  Corners radius_;
   bool loaded_ = false;
   int loadedScale_ = 0;
   Pixbuf pixbuf_;
@@ -57,7 +55,7 @@ class ThumbnailWithLoader : public Gtk::Overlay {
  public:
   enum class Layer { none, loading, warning };
 
-  ThumbnailWithLoader(std::shared_ptr<MusicItem> track, int size, double radius,
+  ThumbnailWithLoader(std::shared_ptr<MusicItem> track, int size, Corners radius,
                       double warningFraction = 0.6);
 
   void setLoading(bool loading) { setLayer(loading ? Layer::loading : Layer::none); }

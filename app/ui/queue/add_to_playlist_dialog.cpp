@@ -54,7 +54,7 @@ Gtk::Button* makePlaylistRow(const std::string& name, const std::optional<Pictur
   button->get_style_context()->add_class("tw-flat");
   button->get_style_context()->add_class("tw-menu-row");
   auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 10);
-  auto* thumbnail = Gtk::make_managed<PictureView>(AddToPlaylistDialog::kThumbnailSize, 4.0);
+  auto* thumbnail = Gtk::make_managed<PictureView>(AddToPlaylistDialog::kThumbnailSize, kThumbnailRadius);
   thumbnail->setPicture(cacheKey(name, picture), picture);
   box->pack_start(*thumbnail, false, false);
   auto* label = Gtk::make_managed<Gtk::Label>(name);

@@ -19,7 +19,8 @@ std::string replaceAll(std::string text, const std::string& key, const std::stri
 // @bg@ and friends are replaced by the palette's colours. Selectors are scoped
 // to our classes: a bare `button` would also restyle list column headers.
 constexpr const char* kSheet = R"css(
-.tw-root { background-color: @bg@; color: @text@; font-family: @font@; }
+.tw-root { background-color: @pane@; color: @text@; font-family: @font@; }
+window.tw-root { background-color: @bg@; @wallpaper@ }
 .tw-root label { color: @text@; }
 .tw-root .tw-subtitle, .tw-root label.tw-subtitle { color: @subtitle@; }
 .tw-root .tw-primary, .tw-root label.tw-primary { color: @primary@; }
@@ -35,7 +36,7 @@ constexpr const char* kSheet = R"css(
 .tw-root .tw-section-subtitle { font-size: 15px; }
 .tw-root .tw-tab-label { font-size: 10.5px; }
 .tw-root .tw-small { font-size: 12px; }
-.tw-root .tw-pane { background-color: @bg@; }
+.tw-root .tw-pane { background-color: @pane@; }
 .tw-root .tw-card, .tw-card { background-color: @card@; border-radius: 8px; }
 .tw-root .tw-separator { background-color: @separator@; min-height: 1px; min-width: 1px; }
 .tw-root .tw-drag-separator { background-color: transparent; min-width: 9px; }
@@ -65,7 +66,7 @@ constexpr const char* kSheet = R"css(
 .tw-root entry.tw-search { background-color: @search@; color: @text@; border: none;
   border-radius: 8px; box-shadow: none; min-height: 36px; caret-color: @primary@; }
 .tw-root treeview.tw-list, .tw-root treeview.tw-list.view {
-  background-color: @bg@; color: @text@; }
+  background-color: @pane@; color: @text@; }
 .tw-root treeview.tw-list:hover { background-color: @hover@; }
 .tw-root treeview.tw-list:selected { background-color: @hover@; color: @text@; }
 .tw-root scrollbar slider { background-color: @separator@; min-width: 6px; min-height: 6px; }
@@ -94,37 +95,59 @@ constexpr const char* kSheet = R"css(
 .tw-root .tw-bottom-sheet { background-color: @card@; border-radius: 15px 15px 0 0; }
 )css";
 
+// The window's background picture, scaled to cover it, under the background
+// colour at the wallpaper opacity.
+std::string wallpaperCss(const Palette& p, const Decor& decor) {
+  if (!decor.wallpaperUri) return "";
+  std::string uri;
+  for (char c : *decor.wallpaperUri) {
+    // The URI is quoted in the sheet: quotes and backslashes must not end it.
+    if (c == '"' || c == '\\') uri += '\\';
+    uri += c;
+  }
+  const std::string tint = cssColour(withAlpha(p.bg, decor.bgAlpha));
+  return "background-image: linear-gradient(" + tint + ", " + tint + "), url(\"" + uri +
+         "\"); background-size: cover; background-position: center; "
+         "background-repeat: no-repeat;";
+}
+
 }  // namespace
 
-std::string buildThemeCss(const Palette& p, const std::string& fontFamily) {
+std::string buildThemeCss(const Palette& p, const std::string& fontFamily, const Decor& decor) {
   auto d = derive(p);
   std::string css = kSheet;
+  // With a see-through wallpaper the panes let it show and the cards are
+  // translucent.
+  const bool showsWallpaper = decor.wallpaperUri && decor.bgAlpha != 255;
   const std::pair<const char*, std::string> values[] = {
+      {"@pane@", showsWallpaper ? std::string("transparent") : cssColour(p.bg)},
       {"@bg@", cssColour(p.bg)},
       {"@primary@", cssColour(p.primary)},
       {"@text@", cssColour(p.text)},
       {"@subtitle@", cssColour(p.subtitle)},
       {"@accent@", cssColour(p.accent)},
       {"@error@", cssColour(kErrorColour)},
-      {"@card@", cssColour(d.card)},
+      {"@card@", cssColour(withAlpha(d.card, decor.cardAlpha))},
       {"@hover@", cssColour(d.hover)},
-      {"@focus@", cssColour(d.focus)},
+      {"@focus@", cssColour(withAlpha(d.focus, decor.cardAlpha))},
       {"@separator@", cssColour(d.separator)},
       {"@search@", cssColour(d.searchTint)},
       {"@font@", "\"" + fontFamily + "\", \"Roboto\", \"Lato\", \"Arial\", sans-serif"},
   };
   for (const auto& [key, value] : values) css = replaceAll(css, key, value);
+  // Last: a file name must not be taken for a placeholder.
+  css = replaceAll(css, "@wallpaper@", wallpaperCss(p, decor));
   return css;
 }
 
-void ThemeSheet::apply(const Palette& palette, const std::string& fontFamily) {
+void ThemeSheet::apply(const Palette& palette, const std::string& fontFamily, const Decor& decor) {
   palette_ = palette;
   if (!provider_) {
     provider_ = Gtk::CssProvider::create();
     Gtk::StyleContext::add_provider_for_screen(Gdk::Screen::get_default(), provider_,
                                                GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
   }
-  provider_->load_from_data(buildThemeCss(palette, fontFamily));
+  provider_->load_from_data(buildThemeCss(palette, fontFamily, decor));
 }
 
 }  // namespace tw::theme

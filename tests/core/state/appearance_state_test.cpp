@@ -4,9 +4,13 @@
 
 #include <filesystem>
 
+#include "core/async/main_loop.h"
 #include "core/config/config.h"
 #include "core/texts/lang.h"
 #include "library/cache/thumbnail_cache.h"
+#include "library/model/item.h"
+#include "playback/gst/gst_audio_player.h"
+#include "playback/playback.h"
 #include "support/temp_dir.h"
 
 namespace tw {
@@ -349,6 +353,52 @@ TEST_F(AppearanceStateTest, ClosingTheSheetInPlaybackModeRestoresThePalette) {
   state.setAmbientTheme_n(nullptr);
   state.onSheetControlsToggle(OpenDegree::closed);
   EXPECT_EQ(paletteToJson(state.colors()), paletteToJson(builtInPalettes()[3].colors));
+}
+
+// A PNG of one colour, as a cover in a track's tags.
+PictureRef pngCover(std::uint32_t rgb) {
+  Pixbuf pix = picture(64, 64, [rgb](int, int) { return rgb; });
+  gchar* buffer = nullptr;
+  gsize size = 0;
+  EXPECT_TRUE(gdk_pixbuf_save_to_buffer(pix.get(), &buffer, &size, "png", nullptr, nullptr));
+  std::string bytes(buffer, size);
+  g_free(buffer);
+  return PictureRef(PictureTag::fromBytes(std::move(bytes), "image/png"));
+}
+
+TEST_F(AppearanceStateTest, CoverColoursAreExtractedOffTheUiThreadAndOnlyTheLatestApplies) {
+  setenv("MARROWDECK_AUDIO_SINK", "fakesink sync=true", 1);
+  Playback playback(std::make_unique<GstAudioPlayer>(), [] {});
+  MusicItem::Fields redTrack{.id = "red"}, blueTrack{.id = "blue"};
+  redTrack.tags.picture = pngCover(0xD01010);
+  blueTrack.tags.picture = pngCover(0x1010D0);
+  playback.queue.setItems(
+      {std::make_shared<MusicItem>(redTrack), std::make_shared<MusicItem>(blueTrack)});
+  playback.queue.setCurrIdx(0);
+  {
+    AppearanceState state(config, nullptr, &playback);
+    const ThemeColors before = state.colors();
+    state.onAmbientModeChange(AmbientMode::all);
+    EXPECT_EQ(state.colors().bg, before.bg) << "applied when the decoding is done";
+    ASSERT_TRUE(iterateMainLoopUntil([&] { return state.colors().bg != before.bg; },
+                                     std::chrono::seconds(10)));
+    EXPECT_GT(red(state.colors().primary), blue(state.colors().primary));
+
+    // Leaving ambient mode before the next cover is decoded keeps the palette.
+    playback.queue.setCurrIdx(1);
+    state.onAmbientModeChange(AmbientMode::all);
+    state.onAmbientModeChange(AmbientMode::off);
+    const ThemeColors restored = state.colors();
+    iterateMainLoopUntil([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_EQ(paletteToJson(state.colors()), paletteToJson(restored));
+    EXPECT_EQ(restored.bg, before.bg);
+
+    // A decoding still running when the state goes away is dropped.
+    state.onAmbientModeChange(AmbientMode::all);
+  }
+  iterateMainLoopUntil([] { return false; }, std::chrono::milliseconds(300));
+  playback.dispose();
+  unsetenv("MARROWDECK_AUDIO_SINK");
 }
 
 }  // namespace
