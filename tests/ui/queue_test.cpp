@@ -1,5 +1,7 @@
-// The queue list, the queue-or-lyrics switch and the playlist editor over a
-// real music folder, the real queue and playback, and real playlist files.
+// The queue list (taps, swipes, reordering, the autoplay row), the
+// queue-or-lyrics switch and the playlist editor over a real music folder,
+// the real queue and playback, and real playlist files.
+#include <atkmm/object.h>
 #include <gtkmm/button.h>
 #include <gtkmm/entry.h>
 #include <gtkmm/label.h>
@@ -20,6 +22,7 @@
 #include "input/selection_state.h"
 #include "library/fs_source/fs_source.h"
 #include "library/playlists/playlist_handler.h"
+#include "playback/lyrics/lyrics_provider.h"
 #include "playback/playback.h"
 #include "playback/playback_state.h"
 #include "support/captured_output.h"
@@ -27,6 +30,8 @@
 #include "ui/actions/dialog_funcs_impl.h"
 #include "ui/actions/tap_handlers.h"
 #include "ui/inputs/text_input.h"
+#include "ui/lyrics/lyrics_view.h"
+#include "ui/queue/autoplay_tile.h"
 #include "ui/queue/modify_playlist.h"
 #include "ui/queue/queue_list.h"
 #include "ui/queue/queue_or_lyrics.h"
@@ -37,6 +42,66 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::UiFixture;
+
+// A pointer event on the rows' window of `list` at (x, y) in its rows'
+// coordinates.
+void sendRowsPointer(TrackRowsView& list, GdkEventType type, double x, double y, guint32 time) {
+  auto bin = list.treeView().get_bin_window();
+  GdkWindow* window = bin->gobj();
+  int ox = 0, oy = 0;
+  gdk_window_get_origin(window, &ox, &oy);
+  GdkEvent* e = gdk_event_new(type);
+  gdk_event_set_device(
+      e, gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default())));
+  if (type == GDK_MOTION_NOTIFY) {
+    e->motion.window = GDK_WINDOW(g_object_ref(window));
+    e->motion.time = time;
+    e->motion.x = x;
+    e->motion.y = y;
+    e->motion.x_root = ox + x;
+    e->motion.y_root = oy + y;
+    e->motion.state = GDK_BUTTON1_MASK;
+  } else {
+    e->button.window = GDK_WINDOW(g_object_ref(window));
+    e->button.time = time;
+    e->button.x = x;
+    e->button.y = y;
+    e->button.x_root = ox + x;
+    e->button.y_root = oy + y;
+    e->button.button = 1;
+    e->button.state = type == GDK_BUTTON_RELEASE ? GDK_BUTTON1_MASK : 0;
+  }
+  gtk_main_do_event(e);
+  gdk_event_free(e);
+}
+
+// Until the view has laid out its rows (it does so when it draws), no
+// point is over a row.
+bool rowsLaidOut(TrackRowsView& list) {
+  const int last = list.rowCount() + (list.hasFooterRow() ? 1 : 0) - 1;
+  return iterateMainLoopUntil([&] {
+    Gtk::TreeModel::Path path;
+    Gtk::TreeViewColumn* column = nullptr;
+    int cx = 0, cy = 0;
+    return last < 0 || (list.treeView().get_path_at_pos(
+                            10, int((last + 0.5) * list.rowHeight() - list.scrollOffset()), path,
+                            column, cx, cy) &&
+                        !path.empty() && path[0] == last);
+  });
+}
+
+// Drags row `row` of `list` from a third of its width by (dx, dy).
+void swipe(TrackRowsView& list, int row, double dx, double dy) {
+  ASSERT_TRUE(rowsLaidOut(list));
+  const double x = list.treeView().get_allocated_width() / 3.0;
+  const double y = (row + 0.5) * list.rowHeight() - list.scrollOffset();
+  static guint32 time = 1000;
+  time += 10000;
+  sendRowsPointer(list, GDK_BUTTON_PRESS, x, y, time);
+  for (int step = 1; step <= 4; ++step)
+    sendRowsPointer(list, GDK_MOTION_NOTIFY, x + dx * step / 4, y + dy * step / 4, time += 50);
+  sendRowsPointer(list, GDK_BUTTON_RELEASE, x + dx, y + dy, time += 50);
+}
 
 class QueueTest : public UiFixture {
  protected:
@@ -149,9 +214,26 @@ TEST_F(QueueTest, LyricsReplaceTheQueueOnlyWhenLoadedAndChosen) {
     appState->notifyListeners();
     EXPECT_EQ(view->shownName(), c.shown);
   }
-  appState->isLyricsPluginLoaded = false;
-  appState->isLyricsShown = false;
   view->setLyricsView(nullptr);
+
+  // With the plugin's provider the view is made when lyrics are chosen.
+  struct NoLyrics : LyricsProvider {
+    Task<std::optional<LyricsObj>> getLyricsAsync(std::shared_ptr<MusicItem>) override {
+      co_return std::nullopt;
+    }
+  } provider;
+  appState->lyricsProvider = &provider;
+  appState->notifyListeners();
+  ASSERT_EQ(view->shownName(), "lyrics");
+  EXPECT_TRUE(dynamic_cast<LyricsView*>(view->get_visible_child()));
+  appState->isLyricsShown = false;
+  appState->notifyListeners();
+  EXPECT_EQ(view->shownName(), "queue");
+
+  appState->isLyricsPluginLoaded = false;
+  appState->lyricsProvider = nullptr;
+  view->setLyricsView(nullptr);
+  settle();
 }
 
 TEST_F(QueueTest, TapsPlayOrToggleTheSelection) {
@@ -179,6 +261,112 @@ TEST_F(QueueTest, TapsPlayOrToggleTheSelection) {
   EXPECT_EQ(playback().queue.length(), 3);
   EXPECT_EQ(playback().queue.currentIdx(), 2);
   selection->unselectAll();
+}
+
+TEST(SwipeRuleTest, MostlySidewaysPastTheShareOfTheWidth) {
+  const struct {
+    double dx, dy, width;
+    bool removes;
+  } cases[] = {
+      {140, 0, 400, true},    {-140, 0, 400, true}, {139, 0, 400, false}, {200, 150, 400, true},
+      {200, 210, 400, false}, {0, 300, 400, false}, {10, 0, 0, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(TrackRowsView::isSwipeRemoval(c.dx, c.dy, c.width), c.removes)
+        << c.dx << "," << c.dy << " of " << c.width;
+}
+
+TEST_F(QueueTest, SwipingARowSidewaysRemovesIt) {
+  auto* list = Gtk::make_managed<QueueList>(context);
+  int closed = 0;
+  list->setOnLastSwipedAway([&] { ++closed; });
+  show(*list, 400, 500);
+  const auto all = tracks();
+  play({all[0], all[1], all[2], all[0]}, 0);
+  ASSERT_EQ(list->rowCount(), 4);
+  const double width = list->treeView().get_allocated_width();
+
+  // Too short or mostly vertical: nothing goes.
+  swipe(*list, 3, 0.2 * width, 0);
+  swipe(*list, 3, 0.5 * width, 0.6 * width);
+  settle();
+  EXPECT_EQ(playback().queue.length(), 4);
+
+  swipe(*list, 3, 0.5 * width, 0);
+  ASSERT_TRUE(pumpUntil([&] { return list->rowCount() == 3; }));
+  EXPECT_EQ(playback().queue.items(), all);
+  swipe(*list, 1, -0.5 * width, 0);
+  ASSERT_TRUE(pumpUntil([&] { return list->rowCount() == 2; }));
+  EXPECT_EQ(playback().queue.items(), (PlaybackQueue::Items{all[0], all[2]}));
+  EXPECT_EQ(playback().queue.currentIdx(), 0);
+
+  // While rows are selected they cannot be swiped.
+  list->longPressRow(1);
+  ASSERT_EQ(selection->count(), 1);
+  swipe(*list, 0, 0.5 * width, 0);
+  list->swipeRow(0);
+  settle();
+  EXPECT_EQ(playback().queue.length(), 2);
+  selection->unselectAll();
+
+  // Swiping the playing entry starts the one that took its place.
+  swipe(*list, 0, 0.5 * width, 0);
+  ASSERT_TRUE(pumpUntil([&] { return list->rowCount() == 1; }));
+  ASSERT_TRUE(pumpUntil([&] { return !playback().isProcessing(); }));
+  EXPECT_EQ(playback().getCurrentMusicItem(), all[2]);
+  EXPECT_EQ(playback().queue.currentIdx(), 0);
+  EXPECT_EQ(markedRows(*list), std::vector<int>{0});
+  EXPECT_EQ(closed, 0);
+
+  // The last one closes the screen around the list.
+  swipe(*list, 0, 0.5 * width, 0);
+  ASSERT_TRUE(pumpUntil([&] { return playback().queue.isEmpty(); }));
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(QueueTest, TheAutoplayRowAppearsOnceASourceRegistersAndPicksFromItsMenu) {
+  auto* list = Gtk::make_managed<QueueList>(context);
+  show(*list, 400, 500);
+  play(tracks(), 0);
+  auto& tile = list->autoplayTile();
+  auto& sources = appState->autoplaySources();
+  EXPECT_FALSE(list->hasFooterRow()) << "only the Off entry";
+  EXPECT_FALSE(tile.shown());
+
+  sources.add_n("radio", "Radio");
+  EXPECT_TRUE(list->hasFooterRow());
+  EXPECT_EQ(list->rowCount(), 3) << "the row is not an entry";
+  EXPECT_EQ(tile.text(), lang().Autoplay + ": Radio") << "the first source is chosen";
+  EXPECT_STREQ(tile.iconName(), AutoplayTile::kIconOn);
+  EXPECT_NE(tile.icon(), nullptr);
+  sources.add_n("mix", "Mix");
+
+  // A click on the row, below the entries, opens the menu of every entry.
+  ASSERT_TRUE(rowsLaidOut(*list));
+  const double y = 3.5 * QueueList::kRowHeight - list->scrollOffset();
+  sendRowsPointer(*list, GDK_BUTTON_PRESS, 100, y, 1);
+  sendRowsPointer(*list, GDK_BUTTON_RELEASE, 100, y, 2);
+  ASSERT_TRUE(tile.isMenuOpen());
+  ASSERT_EQ(tile.menuRows().size(), 3u);
+  EXPECT_EQ(tile.menuRows()[0]->get_accessible()->get_name(), lang().Off);
+  EXPECT_TRUE(tile.menuRows()[1]->get_style_context()->has_class("tw-chosen"));
+  EXPECT_EQ(playback().queue.currentIdx(), 0) << "the row plays nothing";
+
+  tile.menuRows()[2]->clicked();
+  EXPECT_FALSE(tile.isMenuOpen());
+  EXPECT_EQ(sources.currentSourceId(), "mix");
+  EXPECT_EQ(tile.text(), lang().Autoplay + ": Mix");
+
+  tile.openMenu();
+  tile.menuRows()[0]->clicked();
+  EXPECT_EQ(sources.currentSourceId(), AutoplaySources::kOff);
+  EXPECT_EQ(tile.text(), lang().Autoplay + ": " + lang().Off);
+  EXPECT_STREQ(tile.iconName(), AutoplayTile::kIconOff);
+
+  sources.remove_n("radio");
+  sources.remove_n("mix");
+  EXPECT_FALSE(list->hasFooterRow());
+  EXPECT_EQ(list->rowCount(), 3);
 }
 
 TEST_F(QueueTest, DroppingAHandleMovesTheEntryAndKeepsTheCurrentOne) {

@@ -464,10 +464,12 @@ void AppState::onControlsSheetSize(double size, double minSize) {
   if (degree == controlsSheetDegree) return;
   if (degree == OpenDegree::closed) logger_.log("closed", "blue");
   controlsSheetDegree = degree;
+  // The queue sheet lives on the playback page: it goes down with it.
+  if (degree == OpenDegree::closed && isQueueSheetOpen && closeQueueSheet) closeQueueSheet();
   if (onSheetControlsToggle) onSheetControlsToggle(degree);
   if (degree == OpenDegree::opened) {
     auto track = playback_.getCurrentMusicItem();
-    if (Source* source = getSourceByMi(*track))
+    if (Source* source = track ? getSourceByMi(*track) : nullptr)
       source->triggerEventAsync("PlaybackControlsOpen", track->toJson()).detach();
   }
   notify();

@@ -23,6 +23,8 @@
 
 namespace tw {
 
+class LyricsProvider;
+
 class Config;
 class DirWatch;
 class FsSource;
@@ -125,6 +127,8 @@ class AppState : public Observable {
   bool isQueueSheetOpen = false;
   bool isLyricsPluginLoaded = false;
   bool isLyricsShown = false;
+  // Set by the lyrics plugin while it is loaded; the lyrics views ask it.
+  LyricsProvider* lyricsProvider = nullptr;
   std::function<void(OpenDegree)> onSheetControlsToggle;
   // Closing the sheets is animated by the screens that own them.
   std::function<void()> closeQueueSheet;

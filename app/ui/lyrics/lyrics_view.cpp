@@ -294,7 +294,8 @@ void LyricsView::markCurrent(int idx) {
 void LyricsView::scrollToCurrent() {
   if (!autoScroll_ || currIdx_ < 0) return;
   const double target = lyricsScrollTarget(lines_, currIdx_);
-  const double present = tickId_ ? animTo_ : scroller_.get_vadjustment()->get_value();
+  const double present =
+      animation_.isRunning() ? animation_.target() : scroller_.get_vadjustment()->get_value();
   if (std::abs(target - present) < 0.5) return;
   animateScrollTo(target);
 }
@@ -308,31 +309,14 @@ void LyricsView::animateScrollTo(double target) {
     settingScroll_ = false;
     return;
   }
-  animFrom_ = adj->get_value();
-  animTo_ = target;
-  animStart_ = -1;
-  if (!tickId_) tickId_ = add_tick_callback(sigc::mem_fun(*this, &LyricsView::onAnimationTick));
-}
-
-bool LyricsView::onAnimationTick(const Glib::RefPtr<Gdk::FrameClock>& clock) {
-  const std::int64_t now = clock->get_frame_time();
-  if (animStart_ < 0) animStart_ = now;
-  const double t = std::min(1.0, double(now - animStart_) / (kScrollAnimationMs * 1000.0));
-  const double eased = 1 - std::pow(1 - t, 3);  // ease-out cubic
-  auto adj = scroller_.get_vadjustment();
-  const double maxValue = std::max(0.0, adj->get_upper() - adj->get_page_size());
-  settingScroll_ = true;
-  adj->set_value(std::clamp(animFrom_ + (animTo_ - animFrom_) * eased, 0.0, maxValue));
-  settingScroll_ = false;
-  if (t < 1) return true;
-  tickId_ = 0;
-  return false;
-}
-
-void LyricsView::stopAnimation() {
-  if (!tickId_) return;
-  remove_tick_callback(tickId_);
-  tickId_ = 0;
+  animation_.start(adj->get_value(), target, kScrollAnimationMs, Easing::outCubic,
+                   [this](double value) {
+                     auto adj = scroller_.get_vadjustment();
+                     const double maxValue = std::max(0.0, adj->get_upper() - adj->get_page_size());
+                     settingScroll_ = true;
+                     adj->set_value(std::clamp(value, 0.0, maxValue));
+                     settingScroll_ = false;
+                   });
 }
 
 void LyricsView::onUserScroll() {

@@ -18,6 +18,7 @@
 #include "core/log/logger.h"
 #include "playback/lyrics/lyrics.h"
 #include "playback/lyrics/lyrics_provider.h"
+#include "ui/frame_animation.h"
 #include "ui/playback/playback_watch.h"
 
 namespace Gtk {
@@ -68,8 +69,7 @@ class LyricsView : public Gtk::Box {
   void markCurrent(int idx);
   void scrollToCurrent();
   void animateScrollTo(double target);
-  void stopAnimation();
-  bool onAnimationTick(const Glib::RefPtr<Gdk::FrameClock>& clock);
+  void stopAnimation() { animation_.stop(); }
   void onUserScroll();
   void onLineTapped(int idx);
   void onWidthChanged(int width);
@@ -99,9 +99,7 @@ class LyricsView : public Gtk::Box {
   sigc::connection relayout_;
   bool scrollbarPressed_ = false;
   bool settingScroll_ = false;
-  guint tickId_ = 0;
-  double animFrom_ = 0, animTo_ = 0;
-  std::int64_t animStart_ = -1;
+  FrameAnimation animation_{*this};
   int pressedRow_ = -1;
 
   std::unique_ptr<PlaybackWatch> watch_;

@@ -20,10 +20,6 @@ constexpr int kAxisLockPx = 8;
 // Shares of the height per second that count as a fling.
 constexpr double kFlingVelocity = 0.8;
 
-double easeOutCubic(double t) {
-  return 1 - std::pow(1 - t, 3);
-}
-
 // A named callable, so that a sheet can tell whether the registered closer
 // is still its own (a new layout may have registered its sheet meanwhile).
 struct CloseSheet {
@@ -48,11 +44,6 @@ double sheetSnapTarget(double sheetFraction, double collapsedFraction, double ve
   if (velocity > kFlingVelocity) return 1;
   if (velocity < -kFlingVelocity) return collapsedFraction;
   return sheetFraction >= (collapsedFraction + 1) / 2 ? 1 : collapsedFraction;
-}
-
-double easeOutBack(double t) {
-  constexpr double c1 = 1.70158, c3 = c1 + 1;
-  return 1 + c3 * std::pow(t - 1, 3) + c1 * std::pow(t - 1, 2);
 }
 
 ProgressLine::ProgressLine()
@@ -166,30 +157,8 @@ void BottomControls::animateTo(double target, int ms, bool overshoot) {
     return;
   }
   if (std::abs(target - fraction_) < kEpsilon / 10) return;
-  fromFraction_ = fraction_;
-  toFraction_ = target;
-  animMs_ = ms;
-  overshoot_ = overshoot;
-  startUs_ = -1;
-  tickId_ = add_tick_callback(sigc::mem_fun(*this, &BottomControls::onFrame));
-}
-
-void BottomControls::stopAnimation() {
-  if (!tickId_) return;
-  remove_tick_callback(tickId_);
-  tickId_ = 0;
-}
-
-bool BottomControls::onFrame(const Glib::RefPtr<Gdk::FrameClock>& clock) {
-  const std::int64_t now = clock->get_frame_time();
-  if (startUs_ < 0) startUs_ = now;
-  const double t = std::min(1.0, (now - startUs_) / 1000.0 / animMs_);
-  const double eased = overshoot_ ? easeOutBack(t) : easeOutCubic(t);
-  const bool done = t >= 1;
-  // Cleared first: a size report may lead to a reset that stops us.
-  if (done) tickId_ = 0;
-  setFraction(done ? toFraction_ : fromFraction_ + (toFraction_ - fromFraction_) * eased);
-  return !done;
+  animation_.start(fraction_, target, ms, overshoot ? Easing::outBack : Easing::outCubic,
+                   [this](double fraction) { setFraction(fraction); });
 }
 
 void BottomControls::on_parent_changed(Gtk::Widget* previous) {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "ui/frame_animation.h"
 #include "ui/observe.h"
 #include "ui/playback/playback_controls_body.h"
 #include "ui/playback/track_description.h"
@@ -29,8 +30,6 @@ double collapsedBarOpacity(double sheetFraction, double collapsedFraction);
 // Where a released sheet settles: a fling (share of the height per second,
 // up positive) decides, else the nearer end.
 double sheetSnapTarget(double sheetFraction, double collapsedFraction, double velocity);
-// 0..1 → 0..1 with an overshoot near the end.
-double easeOutBack(double t);
 
 // The 1-pixel line over the collapsed bar, filled to the position.
 class ProgressLine : public Gtk::DrawingArea {
@@ -61,7 +60,7 @@ class BottomControls : public Gtk::Layout {
   void closeSheet();
   bool isOpen() const;
   double sheetFraction() const { return fraction_; }
-  bool isAnimating() const { return tickId_ != 0; }
+  bool isAnimating() const { return animation_.isRunning(); }
 
   PlaybackControlsBody& body() { return body_; }
   Gtk::EventBox& bar() { return bar_; }
@@ -77,8 +76,7 @@ class BottomControls : public Gtk::Layout {
  private:
   void setFraction(double fraction);
   void animateTo(double target, int ms, bool overshoot);
-  void stopAnimation();
-  bool onFrame(const Glib::RefPtr<Gdk::FrameClock>& clock);
+  void stopAnimation() { animation_.stop(); }
   void setScreenSize(int width, int height);
   void relayout();
   void checkAppState();
@@ -99,13 +97,7 @@ class BottomControls : public Gtk::Layout {
   TrackDescription description_;
   TransportButtons barButtons_;
 
-  // Animation.
-  guint tickId_ = 0;
-  double fromFraction_ = 0;
-  double toFraction_ = 0;
-  int animMs_ = 0;
-  bool overshoot_ = false;
-  std::int64_t startUs_ = -1;
+  FrameAnimation animation_{*this};
   // Dragging, in screen coordinates.
   Glib::RefPtr<Gtk::GestureDrag> barDrag_;
   Glib::RefPtr<Gtk::GestureDrag> bodyDrag_;

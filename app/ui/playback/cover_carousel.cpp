@@ -19,10 +19,6 @@ constexpr int kAxisLockPx = 8;
 // A swipe over this part of a page turns it.
 constexpr double kTurnFraction = 0.2;
 
-double easeOutCubic(double t) {
-  return 1 - std::pow(1 - t, 3);
-}
-
 }  // namespace
 
 Task<void> CoverCarousel::playAndTell(int page, bool next, std::weak_ptr<CoverCarousel*> carousel) {
@@ -67,10 +63,7 @@ CoverCarousel::CoverCarousel()
     if (dragAxis_ == 0) {
       if (std::abs(dx) > kAxisLockPx && std::abs(dx) >= std::abs(dy)) {
         dragAxis_ = 1;
-        if (tickId_) {
-          remove_tick_callback(tickId_);
-          tickId_ = 0;
-        }
+        slide_.stop();
         dragStartPx_ = scrollPx() + dx;
       } else if (std::abs(dy) > kAxisLockPx) {
         dragAxis_ = 2;
@@ -94,7 +87,6 @@ CoverCarousel::CoverCarousel()
 
 CoverCarousel::~CoverCarousel() {
   *self_ = nullptr;
-  if (tickId_) remove_tick_callback(tickId_);
 }
 
 void CoverCarousel::setCoverSize(int size) {
@@ -187,28 +179,12 @@ void CoverCarousel::slideTo(int page, bool animate) {
   shown_ = page;
   rebuildPages();
   const double to = std::max(0, page) * double(pageWidth_);
-  if (tickId_) {
-    remove_tick_callback(tickId_);
-    tickId_ = 0;
-  }
+  slide_.stop();
   if (!animate || !get_mapped() || pageWidth_ <= 0) {
     setScroll(to);
     return;
   }
-  fromPx_ = scrollPx();
-  toPx_ = to;
-  startUs_ = -1;
-  tickId_ = add_tick_callback(sigc::mem_fun(*this, &CoverCarousel::onFrame));
-}
-
-bool CoverCarousel::onFrame(const Glib::RefPtr<Gdk::FrameClock>& clock) {
-  const std::int64_t now = clock->get_frame_time();
-  if (startUs_ < 0) startUs_ = now;
-  const double t = std::min(1.0, (now - startUs_) / 1000.0 / kSlideMs);
-  setScroll(fromPx_ + (toPx_ - fromPx_) * easeOutCubic(t));
-  if (t < 1) return true;
-  tickId_ = 0;
-  return false;
+  slide_.start(scrollPx(), to, kSlideMs, Easing::outCubic, [this](double px) { setScroll(px); });
 }
 
 double CoverCarousel::scrollPx() const {

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "core/async/task.h"
+#include "ui/frame_animation.h"
 #include "ui/playback/cover.h"
 #include "ui/playback/playback_watch.h"
 
@@ -28,7 +29,7 @@ class CoverCarousel : public Gtk::Layout {
   int coverSize() const { return coverSize_; }
   // The page the carousel rests on, or is sliding to.
   int shownIndex() const { return shown_; }
-  bool isSliding() const { return tickId_ != 0; }
+  bool isSliding() const { return slide_.isRunning(); }
   // The covers that exist now, by queue index.
   const std::map<int, CoverGuarded*>& pages() const { return pages_; }
 
@@ -49,7 +50,6 @@ class CoverCarousel : public Gtk::Layout {
   void rebuildPages();
   void afterPlay();
   static Task<void> playAndTell(int page, bool next, std::weak_ptr<CoverCarousel*> carousel);
-  bool onFrame(const Glib::RefPtr<Gdk::FrameClock>& clock);
 
   int coverSize_ = 200;
   int pageWidth_ = 0;
@@ -59,10 +59,7 @@ class CoverCarousel : public Gtk::Layout {
   int lastChange_ = -1;
   std::map<int, CoverGuarded*> pages_;
   // Slide animation.
-  guint tickId_ = 0;
-  double fromPx_ = 0;
-  double toPx_ = 0;
-  std::int64_t startUs_ = -1;
+  FrameAnimation slide_{*this};
   // Dragging.
   Glib::RefPtr<Gtk::GestureDrag> drag_;
   double dragStartPx_ = 0;

@@ -116,7 +116,12 @@ PlaybackControlsBody::PlaybackControlsBody(std::function<void()> collapse)
   column_.pack_start(times_, false, false);
   column_.pack_start(transport_, false, false);
   column_.pack_end(queueSlot_, false, false);
-  add(column_);
+  layers_.add(column_);
+  // Over the page, not in its column: the opened sheet covers the page
+  // without making the page any taller.
+  queueSheet_ = Gtk::make_managed<DraggableQueue>(ctx());
+  layers_.add_overlay(*queueSheet_);
+  add(layers_);
 
   selectionSub_ = Subscription(*ctx().selection,
                                [this] { more_.set_sensitive(ctx().selection->count() == 0); });
@@ -125,7 +130,8 @@ PlaybackControlsBody::PlaybackControlsBody(std::function<void()> collapse)
 
 void PlaybackControlsBody::setScreenSize(int width, int height) {
   carousel_.setCoverSize(coverSizeFor(width, height));
-  queueSlot_.set_size_request(-1, int(kQueueStripShare * height));
+  queueSheet_->setScreenSize(width, height);
+  queueSlot_.set_size_request(-1, queueSheet_->collapsedHeight());
 }
 
 void PlaybackControlsBody::tapArtist() {

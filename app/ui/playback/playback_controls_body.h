@@ -1,13 +1,14 @@
 #pragma once
 // The playback page that fills the opened sheet of the narrow layout:
 // header buttons, the cover carousel, title and artist, the position slider
-// with its times, the transport buttons, and at the bottom a slot for the
-// queue strip.
+// with its times, the transport buttons, and at the bottom the queue sheet:
+// collapsed it fills the queue slot; opened it covers the page.
 
 #include <gtkmm/box.h>
 #include <gtkmm/button.h>
 #include <gtkmm/eventbox.h>
 #include <gtkmm/label.h>
+#include <gtkmm/overlay.h>
 
 #include <functional>
 
@@ -16,6 +17,7 @@
 #include "ui/playback/playback_slider.h"
 #include "ui/playback/scrolling_text.h"
 #include "ui/playback/transport_buttons.h"
+#include "ui/queue/draggable_queue.h"
 
 namespace tw::ui {
 
@@ -24,7 +26,7 @@ class PlaybackControlsBody : public Gtk::EventBox {
   // Texts and covers keep this much of the screen width free at the sides.
   static constexpr int kSideSpace = 68;
   static constexpr double kCoverHeightShare = 0.4;
-  static constexpr double kQueueStripShare = 0.085;
+  static constexpr double kQueueStripShare = DraggableQueue::kCollapsedShare;
 
   // `collapse` animates the sheet back down.
   explicit PlaybackControlsBody(std::function<void()> collapse);
@@ -44,8 +46,9 @@ class PlaybackControlsBody : public Gtk::EventBox {
   std::string positionText() const { return position_.get_text(); }
   std::string durationText() const { return duration_.get_text(); }
   TransportButtons& transport() { return transport_; }
-  // Where the draggable queue strip goes.
+  // The space the collapsed queue sheet covers.
   Gtk::Box& queueSlot() { return queueSlot_; }
+  DraggableQueue& queueSheet() { return *queueSheet_; }
 
   // What a tap on the artist line does: collapse, then the source opens the artist.
   void tapArtist();
@@ -55,6 +58,7 @@ class PlaybackControlsBody : public Gtk::EventBox {
   void redrawPosition();
 
   std::function<void()> collapseSheet_;
+  Gtk::Overlay layers_;
   Gtk::Box column_;
   Gtk::Box header_;
   Gtk::Button collapse_, equalizer_, more_;
@@ -67,6 +71,7 @@ class PlaybackControlsBody : public Gtk::EventBox {
   Gtk::Label position_, duration_;
   TransportButtons transport_;
   Gtk::Box queueSlot_;
+  DraggableQueue* queueSheet_ = nullptr;
   Subscription selectionSub_;
   PlaybackWatch watch_;
 };

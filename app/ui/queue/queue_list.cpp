@@ -66,6 +66,28 @@ QueueList::Hooks QueueList::makeHooks(QueueList* self, UiContext& context) {
     logger().log("remove " + std::to_string(row));
     context.playback().removeItemsFromQueue({row}).detach();
   };
+  hooks.onSwipe = [self, &context, &queue](int row) {
+    if (isSelecting(context) || row < 0 || row >= queue.length()) return;
+    const bool last = queue.length() == 1;
+    logger().log("swiped away " + std::to_string(row));
+    context.playback().removeItemsFromQueue({row}).detach();
+    if (last && self->onLastSwipedAway_) self->onLastSwipedAway_();
+  };
+  // Read from the registry: the tile is built after the rows.
+  hooks.hasFooter = [&context] {
+    return context.appState && AutoplayTile::isOffered(context.appState->autoplaySources());
+  };
+  hooks.footerMarkup = [self, &context] {
+    const auto palette = context.theme ? context.theme->palette() : theme::Palette{};
+    return "<span size='11000' foreground='" + markupColour(palette.text) + "'>" +
+           Glib::Markup::escape_text(self->autoplay_ ? self->autoplay_->text() : "") + "</span>";
+  };
+  hooks.footerIcon = [self]() -> GdkPixbuf* {
+    return self->autoplay_ ? self->autoplay_->icon() : nullptr;
+  };
+  hooks.onFooterTap = [self] {
+    if (self->autoplay_) self->autoplay_->openMenu();
+  };
   hooks.onMove = [&context, &queue](int from, int to) {
     logger().log("move " + std::to_string(from) + " -> " + std::to_string(to));
     queue.moveElement(from, to);
@@ -75,8 +97,11 @@ QueueList::Hooks QueueList::makeHooks(QueueList* self, UiContext& context) {
 }
 
 QueueList::QueueList(UiContext& context)
-    : TrackRowsView(context, makeHooks(this, context), kRowHeight, 50), context_(context) {
+    : TrackRowsView(context, makeHooks(this, context), kRowHeight, kPictureSize),
+      context_(context) {
   gActive = this;
+  autoplay_ =
+      std::make_unique<AutoplayTile>(context_, kPictureSize, [this] { onAutoplayChanged(); });
   if (context_.selection) {
     set_ = context_.selection->makeSet(-1, [this] { redraw(); });
     selectionSub_ = Subscription(*context_.selection, [this] { refreshMode(); });
@@ -110,11 +135,29 @@ QueueList::~QueueList() {
   if (gActive == this) gActive = nullptr;
   stopTimer_.disconnect();
   returnTimer_.disconnect();
-  animation_.disconnect();
+  animation_.stop();
   focusSub_.reset();
   selectionSub_.reset();
   playbackSub_.reset();
+  autoplay_.reset();
   if (set_) set_->removeSelf();
+}
+
+void QueueList::setLive(bool live) {
+  if (live == live_) return;
+  live_ = live;
+  if (live_) {
+    syncWithQueue();
+    redraw();
+  }
+}
+
+void QueueList::onAutoplayChanged() {
+  if (hasFooterRow() !=
+      (context_.appState && AutoplayTile::isOffered(context_.appState->autoplaySources())))
+    reload();
+  else
+    redraw();
 }
 
 QueueList* QueueList::active() {
@@ -139,6 +182,7 @@ std::string QueueList::rowMarkup(int row, const MusicItem& track) const {
 }
 
 void QueueList::syncWithQueue() {
+  if (!live_) return;
   const auto& queue = context_.playback().queue;
   const bool rowsChanged = queue.changeCounter() != seenCounter_ || queue.length() != seenLength_;
   const bool currentChanged = queue.currentIdx() != seenIndex_;
@@ -190,7 +234,7 @@ void QueueList::scrollToCurrent(bool animate) {
   if (index < 0) return;
   const double target = double(index) * kRowHeight;
   if (!animate) {
-    animation_.disconnect();
+    animation_.stop();
     programmaticScroll_ = true;
     jumpTo(target);
     programmaticScroll_ = false;
@@ -200,28 +244,24 @@ void QueueList::scrollToCurrent(bool animate) {
 }
 
 void QueueList::animateTo(double target) {
-  animation_.disconnect();
-  const double start = scrollOffset();
-  const auto began = std::chrono::steady_clock::now();
-  animation_ = Glib::signal_timeout().connect(
-      [this, start, target, began] {
-        const double elapsed =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
-                .count();
-        const double t = std::min(1.0, elapsed / kReturnAnimationMs);
-        const double eased = 1 - std::pow(1 - t, 3);  // ease-out cubic
-        programmaticScroll_ = true;
-        jumpTo(start + (target - start) * eased);
-        programmaticScroll_ = false;
-        return t < 1.0;
-      },
-      16);
+  animation_.stop();
+  auto jump = [this](double offset) {
+    programmaticScroll_ = true;
+    jumpTo(offset);
+    programmaticScroll_ = false;
+  };
+  // Frames only come to a list on screen.
+  if (!get_mapped()) {
+    jump(target);
+    return;
+  }
+  animation_.start(scrollOffset(), target, kReturnAnimationMs, Easing::outCubic, jump);
 }
 
 void QueueList::onScrolled() {
   if (programmaticScroll_) return;
   pendingOffset_.reset();
-  animation_.disconnect();
+  animation_.stop();
   stopTimer_.disconnect();
   stopTimer_ = Glib::signal_timeout().connect(
       [this] {

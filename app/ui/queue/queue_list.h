@@ -1,16 +1,20 @@
 #pragma once
 // The play queue as a list: the current entry marked, the keyboard focus
 // while the queue pane has it, the queue's selection, taps that play,
-// removing and reordering entries, and the scroll position kept between
+// removing (the remove mark or a sideways swipe) and reordering entries, the
+// autoplay row after the last entry, and the scroll position kept between
 // rebuilds (returning to the current entry a while after the user scrolled).
 
 #include <sigc++/connection.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
+#include "ui/frame_animation.h"
 #include "ui/observe.h"
+#include "ui/queue/autoplay_tile.h"
 #include "ui/queue/track_rows_view.h"
 
 namespace tw {
@@ -22,6 +26,7 @@ namespace tw::ui {
 class QueueList : public TrackRowsView {
  public:
   static constexpr int kRowHeight = 68;
+  static constexpr int kPictureSize = 50;
 
   explicit QueueList(UiContext& context);
   ~QueueList() override;
@@ -43,6 +48,17 @@ class QueueList : public TrackRowsView {
   // The queue's selection set ("-1").
   SelectionSet* selectionSet() const { return set_.get(); }
 
+  // What swiping away the last entry does to the screen around the list
+  // (null: nothing).
+  void setOnLastSwipedAway(std::function<void()> close) { onLastSwipedAway_ = std::move(close); }
+  // A list that is not live ignores queue changes (it is off screen) and
+  // catches up when it becomes live again.
+  void setLive(bool live);
+  bool isLive() const { return live_; }
+
+  // The autoplay row (shown when hasFooterRow()).
+  AutoplayTile& autoplayTile() { return *autoplay_; }
+
  protected:
   void on_size_allocate(Gtk::Allocation& allocation) override;
 
@@ -53,6 +69,7 @@ class QueueList : public TrackRowsView {
   void onScrolled();
   void onScrollStopped();
   void animateTo(double target);
+  void onAutoplayChanged();
 
   UiContext& context_;
   std::shared_ptr<SelectionSet> set_;
@@ -65,7 +82,11 @@ class QueueList : public TrackRowsView {
   // Set while this list moves its own scroll position.
   bool programmaticScroll_ = false;
   std::chrono::milliseconds returnDelay_{60000};
-  sigc::connection stopTimer_, returnTimer_, animation_;
+  bool live_ = true;
+  std::function<void()> onLastSwipedAway_;
+  std::unique_ptr<AutoplayTile> autoplay_;
+  sigc::connection stopTimer_, returnTimer_;
+  FrameAnimation animation_{*this};
   Subscription playbackSub_, selectionSub_, focusSub_;
 };
 

@@ -7,6 +7,7 @@
 #include "core/texts/lang.h"
 #include "playback/playback.h"
 #include "playback/playback_state.h"
+#include "ui/lyrics/lyrics_view.h"
 #include "ui/queue/queue_list.h"
 #include "ui/ui_context.h"
 #include "ui/widget_utils.h"
@@ -54,7 +55,14 @@ void QueueOrLyrics::setLyricsView(Gtk::Widget* view) {
 
 void QueueOrLyrics::update() {
   const auto* app = context_.appState;
-  const bool lyrics = lyrics_ && app && app->isLyricsPluginLoaded && app->isLyricsShown;
+  const bool wanted = app && app->isLyricsPluginLoaded && app->isLyricsShown;
+  // The view is made when first wanted, from the provider the plugin set.
+  if (wanted && app->lyricsProvider && lyricsProvider_ != app->lyricsProvider) {
+    lyricsProvider_ = app->lyricsProvider;
+    setLyricsView(Gtk::make_managed<LyricsView>(app->lyricsProvider));
+    return;
+  }
+  const bool lyrics = lyrics_ && wanted;
   const char* name = lyrics ? "lyrics" : context_.playback().queue.isEmpty() ? "empty" : "queue";
   if (get_visible_child_name() != name) set_visible_child(name);
 }

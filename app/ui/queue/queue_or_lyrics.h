@@ -1,6 +1,6 @@
 #pragma once
 // The queue list, the "Queue is empty" box in its place, or the lyrics view
-// when lyrics are available and chosen.
+// when a lyrics plugin is loaded and lyrics are chosen.
 
 #include <gtkmm/stack.h>
 
@@ -18,6 +18,8 @@ class QueueOrLyrics : public Gtk::Stack {
   explicit QueueOrLyrics(UiContext& context);
 
   // The lyrics view of the current track (managed; replaces an earlier one).
+  // One is made from the application's lyrics provider when lyrics are
+  // chosen and none was given.
   void setLyricsView(Gtk::Widget* view);
   QueueList& queueList() { return *queue_; }
   // "queue", "empty" or "lyrics".
@@ -29,6 +31,8 @@ class QueueOrLyrics : public Gtk::Stack {
   UiContext& context_;
   QueueList* queue_ = nullptr;
   Gtk::Widget* lyrics_ = nullptr;
+  // The provider `lyrics_` was made for, when this made it.
+  const void* lyricsProvider_ = nullptr;
   Subscription playbackSub_, appSub_;
 };
 

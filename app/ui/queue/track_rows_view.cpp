@@ -2,12 +2,14 @@
 
 #include <gtkmm/window.h>
 
+#include <cmath>
 #include <cstdio>
 
 #include "library/cache/thumbnail_cache.h"
 #include "ui/library/picture_view.h"
 #include "ui/library/thumbnail_loader.h"
 #include "ui/theme/css_colour.h"
+#include "ui/theme/palette.h"
 #include "ui/theme/theme_css.h"
 #include "ui/ui_context.h"
 
@@ -15,7 +17,12 @@ namespace tw::ui {
 
 namespace {
 constexpr int kMarkWidth = 40;
+constexpr int kAxisLockPx = 8;
 }  // namespace
+
+bool TrackRowsView::isSwipeRemoval(double dx, double dy, double rowWidth) {
+  return rowWidth > 0 && std::abs(dx) >= kSwipeShare * rowWidth && std::abs(dx) > std::abs(dy);
+}
 
 std::string markupColour(std::uint32_t argb) {
   char buf[8];
@@ -24,7 +31,10 @@ std::string markupColour(std::uint32_t argb) {
 }
 
 TrackRowsView::TrackRowsView(UiContext& context, Hooks hooks, int rowHeight, int pictureSize)
-    : context_(context), hooks_(std::move(hooks)), rowHeight_(rowHeight), picture_(pictureSize, 4) {
+    : context_(context),
+      hooks_(std::move(hooks)),
+      rowHeight_(rowHeight),
+      picture_(pictureSize, kThumbnailRadius) {
   set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   set_hexpand(true);
   set_vexpand(true);
@@ -45,6 +55,10 @@ TrackRowsView::TrackRowsView(UiContext& context, Hooks hooks, int rowHeight, int
       picture_, [this](Gtk::CellRenderer* cell, const Gtk::TreeModel::iterator& it) {
         const int row = (*it)[columns_.index];
         setRowBackground(cell, row);
+        if (isFooter(row)) {
+          picture_.setPicture(hooks_.footerIcon ? hooks_.footerIcon() : nullptr);
+          return;
+        }
         auto track = hooks_.itemAt(row);
         Pixbuf decoded;
         if (track && track->hasPicture()) {
@@ -71,6 +85,10 @@ TrackRowsView::TrackRowsView(UiContext& context, Hooks hooks, int rowHeight, int
       text_, [this](Gtk::CellRenderer* cell, const Gtk::TreeModel::iterator& it) {
         const int row = (*it)[columns_.index];
         setRowBackground(cell, row);
+        if (isFooter(row)) {
+          text_.property_markup() = hooks_.footerMarkup ? hooks_.footerMarkup() : std::string();
+          return;
+        }
         auto track = hooks_.itemAt(row);
         text_.property_markup() = track ? hooks_.markup(row, *track) : std::string();
       });
@@ -85,6 +103,10 @@ TrackRowsView::TrackRowsView(UiContext& context, Hooks hooks, int rowHeight, int
         cell, [this, &cell, text](Gtk::CellRenderer*, const Gtk::TreeModel::iterator& it) {
           const int row = (*it)[columns_.index];
           setRowBackground(&cell, row);
+          if (isFooter(row)) {
+            cell.property_markup() = std::string();
+            return;
+          }
           const auto palette = context_.theme ? context_.theme->palette() : theme::Palette{};
           cell.property_markup() = "<span size='14000' foreground='" +
                                    markupColour(palette.subtitle) + "'>" + text(row) + "</span>";
@@ -101,12 +123,13 @@ TrackRowsView::TrackRowsView(UiContext& context, Hooks hooks, int rowHeight, int
   colCheck_.pack_start(check_, true);
   colCheck_.set_sizing(Gtk::TREE_VIEW_COLUMN_FIXED);
   colCheck_.set_fixed_width(kMarkWidth);
-  colCheck_.set_cell_data_func(check_,
-                               [this](Gtk::CellRenderer*, const Gtk::TreeModel::iterator& it) {
-                                 const int row = (*it)[columns_.index];
-                                 setRowBackground(&check_, row);
-                                 check_.set_active(hooks_.isChecked && hooks_.isChecked(row));
-                               });
+  colCheck_.set_cell_data_func(
+      check_, [this](Gtk::CellRenderer*, const Gtk::TreeModel::iterator& it) {
+        const int row = (*it)[columns_.index];
+        setRowBackground(&check_, row);
+        check_.property_visible() = !isFooter(row);
+        check_.set_active(!isFooter(row) && hooks_.isChecked && hooks_.isChecked(row));
+      });
   colCheck_.set_visible(false);
 
   tree_.append_column(colPicture_);
@@ -136,10 +159,17 @@ TrackRowsView::TrackRowsView(UiContext& context, Hooks hooks, int rowHeight, int
     int bx = 0, by = 0;
     tree_.convert_widget_to_bin_window_coords(int(x), int(y), bx, by);
     const int row = rowAt(bx, by);
-    if (row < 0 || dragFrom_ >= 0) return;
+    if (row < 0 || row >= rows_ || dragFrom_ >= 0 || swipingRow() >= 0) return;
     longPressed_ = true;
     longPressRow(row);
   });
+  // Captured before the rows' own handlers; claimed only once the drag is
+  // clearly horizontal, so taps, long presses and scrolling stay theirs.
+  swipe_ = Gtk::GestureDrag::create(tree_);
+  swipe_->set_propagation_phase(Gtk::PHASE_CAPTURE);
+  swipe_->signal_drag_begin().connect([this](double x, double y) { swipeBegin(x, y); });
+  swipe_->signal_drag_update().connect([this](double dx, double dy) { swipeUpdate(dx, dy); });
+  swipe_->signal_drag_end().connect([this](double dx, double dy) { swipeEnd(dx, dy); });
   reload();
 }
 
@@ -152,10 +182,12 @@ void TrackRowsView::reload() {
   // Detached while refilled: one model change instead of one per row.
   tree_.unset_model();
   store_->clear();
-  for (int i = 0; i < count; ++i) (*store_->append())[columns_.index] = i;
+  footer_ = hooks_.hasFooter && hooks_.hasFooter();
+  for (int i = 0; i < count + (footer_ ? 1 : 0); ++i) (*store_->append())[columns_.index] = i;
   tree_.set_model(store_);
   rows_ = count;
-  if (hoverRow_ >= count) hoverRow_ = -1;
+  if (hoverRow_ > count || (hoverRow_ == count && !footer_)) hoverRow_ = -1;
+  if (swipeRow_ >= count) swipeRow_ = -1;
   refreshMode();
 }
 
@@ -197,6 +229,65 @@ void TrackRowsView::removeRow(int row) {
   if (row >= 0 && row < rows_ && hooks_.onRemove && !selecting()) hooks_.onRemove(row);
 }
 
+void TrackRowsView::swipeRow(int row) {
+  if (row >= 0 && row < rows_ && hooks_.onSwipe && !selecting()) hooks_.onSwipe(row);
+}
+
+void TrackRowsView::tapFooter() {
+  if (footer_ && hooks_.onFooterTap) hooks_.onFooterTap();
+}
+
+void TrackRowsView::swipeBegin(double x, double y) {
+  swipeRow_ = -1;
+  swipeAxis_ = 0;
+  swipeDx_ = 0;
+  swiped_ = false;
+  if (!hooks_.onSwipe || selecting()) {
+    swipe_->set_state(Gtk::EVENT_SEQUENCE_DENIED);
+    return;
+  }
+  int bx = 0, by = 0;
+  tree_.convert_widget_to_bin_window_coords(int(x), int(y), bx, by);
+  Gtk::TreeViewColumn* column = nullptr;
+  const int row = rowAt(bx, by, &column);
+  // The handle drags rows up and down.
+  if (row < 0 || row >= rows_ || column == &colHandle_) {
+    swipe_->set_state(Gtk::EVENT_SEQUENCE_DENIED);
+    return;
+  }
+  swipeRow_ = row;
+}
+
+void TrackRowsView::swipeUpdate(double dx, double dy) {
+  if (swipeRow_ < 0) return;
+  if (swipeAxis_ == 0) {
+    if (std::abs(dx) > kAxisLockPx && std::abs(dx) > std::abs(dy)) {
+      swipeAxis_ = 1;
+      swiped_ = true;
+      swipe_->set_state(Gtk::EVENT_SEQUENCE_CLAIMED);
+    } else if (std::abs(dy) > kAxisLockPx) {
+      swipeAxis_ = 2;
+      swipeRow_ = -1;
+      swipe_->set_state(Gtk::EVENT_SEQUENCE_DENIED);
+      return;
+    }
+  }
+  if (swipeAxis_ != 1) return;
+  swipeDx_ = dx;
+  tree_.queue_draw();
+}
+
+void TrackRowsView::swipeEnd(double dx, double dy) {
+  const int row = swipeRow_;
+  const bool horizontal = swipeAxis_ == 1;
+  swipeRow_ = -1;
+  swipeAxis_ = 0;
+  swipeDx_ = 0;
+  if (!horizontal) return;
+  tree_.queue_draw();
+  if (isSwipeRemoval(dx, dy, tree_.get_allocated_width())) swipeRow(row);
+}
+
 void TrackRowsView::dropRow(int from, int to) {
   // Dropping a row just before or just after itself leaves it in place.
   if (from < 0 || from >= rows_ || to < 0 || to > rows_ || to == from || to == from + 1) return;
@@ -217,6 +308,7 @@ std::optional<int> TrackRowsView::dropPosition(double x, double y) const {
   if (rows_ == 0) return std::nullopt;
   const int row = rowAt(x, y);
   if (row < 0) return y < 0 ? 0 : rows_;
+  if (isFooter(row)) return rows_;
   Gdk::Rectangle area;
   const_cast<Gtk::TreeView&>(tree_).get_background_area(
       Gtk::TreeModel::Path(std::to_string(row)), const_cast<Gtk::TreeViewColumn&>(colText_), area);
@@ -224,7 +316,16 @@ std::optional<int> TrackRowsView::dropPosition(double x, double y) const {
 }
 
 void TrackRowsView::setRowBackground(Gtk::CellRenderer* cell, int row) {
-  if (row == focusIndex_ && context_.theme) {
+  if (row == swipingRow() && context_.theme) {
+    // Reddens as the swipe nears the point where letting go removes the row.
+    const double width = std::max(1, tree_.get_allocated_width());
+    const double progress = std::min(1.0, std::abs(swipeDx_) / (kSwipeShare * width));
+    const auto hover = theme::derive(context_.theme->palette()).hover;
+    const auto colour = progress >= 1 ? theme::kErrorColour
+                                      : theme::blend(hover, theme::kErrorColour, 0.5 * progress);
+    cell->property_cell_background_rgba() = Gdk::RGBA(theme::cssColour(colour));
+    cell->property_cell_background_set() = true;
+  } else if (row == focusIndex_ && context_.theme) {
     cell->property_cell_background_rgba() =
         Gdk::RGBA(theme::cssColour(theme::derive(context_.theme->palette()).focus));
     cell->property_cell_background_set() = true;
@@ -260,7 +361,7 @@ bool TrackRowsView::onButtonPress(GdkEventButton* event) {
   Gtk::TreeViewColumn* column = nullptr;
   const int row = rowAt(event->x, event->y, &column);
   if (event->button == 3) {
-    if (row >= 0 && hooks_.onSecondaryTap) {
+    if (row >= 0 && row < rows_ && hooks_.onSecondaryTap) {
       int ox = 0, oy = 0;
       if (context_.window && context_.window->get_window())
         context_.window->get_window()->get_origin(ox, oy);
@@ -271,7 +372,7 @@ bool TrackRowsView::onButtonPress(GdkEventButton* event) {
   if (event->button != 1) return false;
   longPressed_ = false;
   pressRow_ = row;
-  if (row >= 0 && column == &colHandle_ && hooks_.onMove) {
+  if (row >= 0 && row < rows_ && column == &colHandle_ && hooks_.onMove) {
     dragFrom_ = row;
     return true;
   }
@@ -280,6 +381,11 @@ bool TrackRowsView::onButtonPress(GdkEventButton* event) {
 
 bool TrackRowsView::onButtonRelease(GdkEventButton* event) {
   if (event->button != 1) return false;
+  if (swiped_) {
+    swiped_ = false;
+    pressRow_ = -1;
+    return true;
+  }
   if (dragFrom_ >= 0) {
     const int from = dragFrom_;
     dragFrom_ = -1;
@@ -292,6 +398,10 @@ bool TrackRowsView::onButtonRelease(GdkEventButton* event) {
   const int pressed = pressRow_;
   pressRow_ = -1;
   if (longPressed_ || row < 0 || row != pressed) return false;
+  if (isFooter(row)) {
+    tapFooter();
+    return true;
+  }
   if (column == &colRemove_ && hooks_.onRemove && !selecting()) {
     removeRow(row);
     return true;

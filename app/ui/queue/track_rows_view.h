@@ -5,6 +5,7 @@
 
 #include <gtkmm/cellrenderertext.h>
 #include <gtkmm/cellrenderertoggle.h>
+#include <gtkmm/gesturedrag.h>
 #include <gtkmm/gesturelongpress.h>
 #include <gtkmm/liststore.h>
 #include <gtkmm/scrolledwindow.h>
@@ -41,7 +42,18 @@ class TrackRowsView : public Gtk::ScrolledWindow {
     // Whether the check boxes replace the remove mark, and a row's check.
     std::function<bool()> isSelecting;
     std::function<bool(int row)> isChecked;
+    // Null: rows cannot be swiped away.
+    std::function<void(int row)> onSwipe;
+    // One more row after the items (not an item: no marks, no selection).
+    std::function<bool()> hasFooter;
+    std::function<std::string()> footerMarkup;
+    std::function<GdkPixbuf*()> footerIcon;
+    std::function<void()> onFooterTap;
   };
+
+  // A horizontal drag over this share of the row width swipes the row away.
+  static constexpr double kSwipeShare = 0.35;
+  static bool isSwipeRemoval(double dx, double dy, double rowWidth);
 
   TrackRowsView(UiContext& context, Hooks hooks, int rowHeight, int pictureSize);
   ~TrackRowsView() override;
@@ -51,7 +63,9 @@ class TrackRowsView : public Gtk::ScrolledWindow {
   void redraw() { tree_.queue_draw(); }
   // Check boxes or remove marks, after the selection started or ended.
   void refreshMode();
+  // The items' rows (the footer row not counted).
   int rowCount() const { return rows_; }
+  bool hasFooterRow() const { return footer_; }
   int rowHeight() const { return rowHeight_; }
 
   // The row drawn with the keyboard-focus highlight; -1 for none.
@@ -66,6 +80,11 @@ class TrackRowsView : public Gtk::ScrolledWindow {
   void tapRow(int row);
   void longPressRow(int row);
   void removeRow(int row);
+  // A row swiped away; ignored while selecting.
+  void swipeRow(int row);
+  void tapFooter();
+  // The row being swiped sideways (-1 when none).
+  int swipingRow() const { return swipeAxis_ == 1 ? swipeRow_ : -1; }
   // A handle drag of `from` dropped at position `to` (0..count).
   void dropRow(int from, int to);
 
@@ -84,11 +103,16 @@ class TrackRowsView : public Gtk::ScrolledWindow {
   bool onButtonRelease(GdkEventButton* event);
   bool onMotion(GdkEventMotion* event);
   std::optional<int> dropPosition(double binX, double binY) const;
+  bool isFooter(int row) const { return footer_ && row == rows_; }
+  void swipeBegin(double x, double y);
+  void swipeUpdate(double dx, double dy);
+  void swipeEnd(double dx, double dy);
 
   UiContext& context_;
   Hooks hooks_;
   int rowHeight_;
   int rows_ = 0;
+  bool footer_ = false;
   int focusIndex_ = -1;
   int hoverRow_ = -1;
   int pressRow_ = -1;
@@ -104,6 +128,12 @@ class TrackRowsView : public Gtk::ScrolledWindow {
   Gtk::CellRendererToggle check_;
   Gtk::TreeViewColumn colPicture_, colText_, colRemove_, colCheck_, colHandle_;
   Glib::RefPtr<Gtk::GestureLongPress> longPress_;
+  Glib::RefPtr<Gtk::GestureDrag> swipe_;
+  int swipeRow_ = -1;
+  int swipeAxis_ = 0;  // 0 undecided, 1 horizontal (a swipe), 2 vertical (not ours)
+  double swipeDx_ = 0;
+  // The press became a swipe: its release is no tap.
+  bool swiped_ = false;
 };
 
 // "#RRGGBB" of an ARGB colour, for markup.

@@ -138,6 +138,15 @@ TEST_F(AppStateTest, TabsWrapAroundAndBackFollowsTheLayers) {
   EXPECT_TRUE(sheetClosed);
   state->onQueueSheetSize(0.4);
 
+  // Closing the playback page takes an open queue sheet down with it.
+  sheetClosed = false;
+  state->onQueueSheetSize(1.0);
+  state->onControlsSheetSize(1.0, 0.1);
+  EXPECT_FALSE(sheetClosed);
+  state->onControlsSheetSize(0.1, 0.1);
+  EXPECT_TRUE(sheetClosed);
+  state->onQueueSheetSize(0);
+
   state->currAppPage = Pages::appearance;
   EXPECT_TRUE(state->back());
   EXPECT_EQ(state->currAppPage, Pages::appearance);
