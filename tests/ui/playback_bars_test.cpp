@@ -9,7 +9,9 @@
 #include <cmath>
 
 #include "core/async/main_loop.h"
+#include "core/config/config.h"
 #include "core/state/app_state.h"
+#include "core/state/appearance_state.h"
 #include "core/texts/lang.h"
 #include "input/selection_state.h"
 #include "library/cache/thumbnail_cache.h"
@@ -18,6 +20,7 @@
 #include "support/captured_output.h"
 #include "support/local_file_source.h"
 #include "support/music_fixtures.h"
+#include "ui/appearance/appearance_theme.h"
 #include "ui/playback/bottom_controls.h"
 #include "ui/playback/bottom_controls_wide.h"
 #include "ui/playback/cover.h"
@@ -468,6 +471,38 @@ TEST_F(PlaybackBarsTest, ClickingTheWideCoverOpensTheCoverDialog) {
   EXPECT_EQ(dialog->picture().track(), playback().getCurrentMusicItem());
   ui::CoverDialog::closeCurrent();
   EXPECT_EQ(ui::CoverDialog::current(), nullptr);
+}
+
+TEST_F(PlaybackBarsTest, TheDynamicThemePaintsThePageWithTheCoverGradient) {
+  AppearanceState look(config, appState.get(), &playback());
+  // Recolours and redraws the window on every change, as in the player.
+  ui::AppearanceTheme glue(look, *theme);
+  context.appearance = &look;
+  auto* page = Gtk::make_managed<ui::PlaybackControlsBody>([] {});
+  page->setScreenSize(400, 800);
+  show(*page, 400, 800);
+  EXPECT_FALSE(ui::PlaybackControlsBody::ambientGradient()) << "off: the sheet's own colour";
+
+  // No track: the grey of a missing cover, lighter at the top than below.
+  look.onAmbientModeChange(AmbientMode::all);
+  const auto gradient = ui::PlaybackControlsBody::ambientGradient();
+  ASSERT_TRUE(gradient);
+  EXPECT_EQ(*gradient, gradientOf(kNoPictureAmbient.bg));
+  auto pixel = [&](int y) {
+    settle();
+    GdkPixbuf* shot = gdk_pixbuf_get_from_window(window->get_window()->gobj(), 200, y, 1, 1);
+    const int value = shot ? gdk_pixbuf_get_pixels(shot)[1] : -1;
+    if (shot) g_object_unref(shot);
+    return value;
+  };
+  const int green = (gradient->first >> 8) & 0xFF;
+  EXPECT_TRUE(pumpUntil([&] { return std::abs(pixel(20) - green) <= 3; })) << pixel(20);
+  EXPECT_GT(pixel(20), pixel(600)) << "darker towards the bottom";
+
+
+  look.onAmbientModeChange(AmbientMode::off);
+  context.appearance = nullptr;
+  theme->apply(theme::Palette{});
 }
 
 }  // namespace

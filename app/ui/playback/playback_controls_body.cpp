@@ -7,12 +7,14 @@
 #include <algorithm>
 
 #include "core/state/app_state.h"
+#include "core/state/appearance_state.h"
 #include "core/texts/lang.h"
 #include "core/utils/format.h"
 #include "input/selection_state.h"
 #include "playback/playback.h"
 #include "ui/actions/tap_handlers.h"
 #include "ui/equalizer/equalizer_widget.h"
+#include "ui/library/picture_cell.h"
 #include "ui/theme/icons.h"
 #include "ui/ui_context.h"
 
@@ -155,6 +157,31 @@ void PlaybackControlsBody::redraw() {
 
 void PlaybackControlsBody::redrawPosition() {
   position_.set_text(ctx().playback().progressFormatted());
+}
+
+std::optional<std::pair<std::uint32_t, std::uint32_t>> PlaybackControlsBody::ambientGradient() {
+  const AppearanceState* look = hasCtx() ? ctx().appearance : nullptr;
+  if (!look || look->ambientMode() == AmbientMode::off) return std::nullopt;
+  return gradientOf(look->colors().bg);
+}
+
+bool PlaybackControlsBody::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
+  const auto gradient = ambientGradient();
+  if (!gradient) return Gtk::EventBox::on_draw(cr);
+  const double width = get_allocated_width(), height = get_allocated_height();
+  auto fill = Cairo::LinearGradient::create(0, 0, 0, height);
+  for (const auto& [offset, argb] : {std::pair{0.0, gradient->first}, {1.0, gradient->second}})
+    fill->add_color_stop_rgba(offset, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0,
+                              (argb & 0xFF) / 255.0, (argb >> 24) / 255.0);
+  cr->save();
+  // The sheet's rounded top corners, as its style draws them otherwise.
+  roundedRectangle(cr, 0, 0, width, height + 15, 15);
+  cr->clip();
+  cr->set_source(fill);
+  cr->paint();
+  cr->restore();
+  if (auto* child = get_child()) propagate_draw(*child, cr);
+  return true;
 }
 
 }  // namespace tw::ui

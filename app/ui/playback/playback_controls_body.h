@@ -10,7 +10,10 @@
 #include <gtkmm/label.h>
 #include <gtkmm/overlay.h>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "ui/observe.h"
 #include "ui/playback/cover_carousel.h"
@@ -52,6 +55,13 @@ class PlaybackControlsBody : public Gtk::EventBox {
 
   // What a tap on the artist line does: collapse, then the source opens the artist.
   void tapArtist();
+
+  // The page's background when the colours follow the cover: a vertical
+  // gradient (top, bottom) of the cover's colour; nothing otherwise.
+  static std::optional<std::pair<std::uint32_t, std::uint32_t>> ambientGradient();
+
+ protected:
+  bool on_draw(const Cairo::RefPtr<Cairo::Context>& cr) override;
 
  private:
   void redraw();
