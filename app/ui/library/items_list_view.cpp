@@ -33,12 +33,6 @@ std::string oneLine(std::string text) {
   return text;
 }
 
-std::string hexColour(std::uint32_t argb) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "#%06X", argb & 0xFFFFFF);
-  return buf;
-}
-
 }  // namespace
 
 namespace {
@@ -46,27 +40,13 @@ ItemsListView* gMainList = nullptr;
 }
 
 ItemsListView::ItemsListView(UiContext& context, Items items, int sectionUid)
-    : context_(context), items_(std::move(items)), sectionUid_(sectionUid) {
+    : RowNumberList(context), items_(std::move(items)), sectionUid_(sectionUid) {
   // The columns follow this window's width; they never widen it.
   set_policy(Gtk::POLICY_EXTERNAL, Gtk::POLICY_AUTOMATIC);
-  set_hexpand(true);
-  set_vexpand(true);
-
-  // The model holds only row numbers; the rows read the items when drawn.
-  // Filling it before it is attached to the view keeps large lists cheap.
-  store_ = Gtk::ListStore::create(columns_);
-  for (int i = 0; i < int(items_.size()); ++i) (*store_->append())[columns_.index] = i;
-
-  tree_.get_style_context()->add_class("tw-list");
-  tree_.set_headers_visible(false);
-  tree_.set_enable_search(false);
+  // Filled before it is attached to the view: large lists stay cheap.
+  setRowCount(int(items_.size()));
   tree_.set_activate_on_single_click(false);
-  tree_.get_selection()->set_mode(Gtk::SELECTION_NONE);
-
-  auto setupColumn = [](Gtk::TreeViewColumn& column, int width) {
-    column.set_sizing(Gtk::TREE_VIEW_COLUMN_FIXED);
-    column.set_fixed_width(width);
-  };
+  const auto setupColumn = &RowNumberList::setFixedWidth;
   colPicture_.pack_start(picture_, false);
   setupColumn(colPicture_, kPictureColumnWidth);
   colPicture_.set_cell_data_func(
@@ -114,28 +94,7 @@ ItemsListView::ItemsListView(UiContext& context, Items items, int sectionUid)
       check_, [this](Gtk::CellRenderer*, const Gtk::TreeModel::iterator& it) { onCheckData(it); });
   colCheck_.set_visible(false);
 
-  tree_.append_column(colPicture_);
-  tree_.append_column(colTitle_);
-  tree_.append_column(colArtist_);
-  tree_.append_column(colAlbum_);
-  tree_.append_column(colTrail_);
-  tree_.append_column(colCheck_);
-  tree_.set_fixed_height_mode(true);
-  tree_.set_model(store_);
-  add(tree_);
-
-  tree_.add_events(Gdk::POINTER_MOTION_MASK | Gdk::LEAVE_NOTIFY_MASK | Gdk::BUTTON_PRESS_MASK |
-                   Gdk::BUTTON_RELEASE_MASK);
-  tree_.signal_button_press_event().connect(sigc::mem_fun(*this, &ItemsListView::onButtonPress),
-                                            false);
-  tree_.signal_button_release_event().connect(sigc::mem_fun(*this, &ItemsListView::onButtonRelease),
-                                              false);
-  tree_.signal_motion_notify_event().connect(sigc::mem_fun(*this, &ItemsListView::onMotion));
-  tree_.signal_leave_notify_event().connect([this](GdkEventCrossing*) {
-    hoverRow_ = -1;
-    tree_.queue_draw();
-    return false;
-  });
+  finishTree({&colPicture_, &colTitle_, &colArtist_, &colAlbum_, &colTrail_, &colCheck_});
   tree_.signal_row_activated().connect(
       [this](const Gtk::TreeModel::Path& path, Gtk::TreeViewColumn*) {
         // Enter on the cursor row; clicks are handled on release instead.
@@ -154,10 +113,6 @@ ItemsListView::ItemsListView(UiContext& context, Items items, int sectionUid)
         return false;
       },
       true);
-  longPress_ = Gtk::GestureLongPress::create(tree_);
-  longPress_->set_propagation_phase(Gtk::PHASE_TARGET);
-  longPress_->signal_pressed().connect([this](double x, double y) { onLongPress(x, y); });
-
   if (sectionUid_ == -1) gMainList = this;
   if (context_.selection) {
     selectionSet_ = context_.selection->makeSet(0, [this] { tree_.queue_draw(); });
@@ -174,21 +129,8 @@ ItemsListView* ItemsListView::mainList() {
   return gMainList;
 }
 
-double ItemsListView::scrollOffset() const {
-  return const_cast<ItemsListView*>(this)->get_vadjustment()->get_value();
-}
-
-double ItemsListView::viewportHeight() const {
-  return const_cast<ItemsListView*>(this)->get_vadjustment()->get_page_size();
-}
-
-void ItemsListView::jumpTo(double offset) {
-  get_vadjustment()->set_value(offset);
-}
-
 ItemsListView::~ItemsListView() {
   if (gMainList == this) gMainList = nullptr;
-  *alive_ = false;
   selectionSub_.reset();
   if (selectionSet_) selectionSet_->removeSelf();
 }
@@ -197,13 +139,6 @@ void ItemsListView::setWideRows(bool wide) {
   if (wide == wide_) return;
   wide_ = wide;
   layoutColumns(lastWidth_);
-  tree_.queue_draw();
-}
-
-void ItemsListView::setFocusIndex(int index) {
-  // Scrolling the row into view is the keyboard navigation's business: it
-  // knows whether the move came from a key or from the user's scrolling.
-  focusIndex_ = index;
   tree_.queue_draw();
 }
 
@@ -243,59 +178,32 @@ std::shared_ptr<Item> ItemsListView::itemAt(int row) const {
   return row >= 0 && row < int(items_.size()) ? items_[row] : nullptr;
 }
 
-int ItemsListView::rowAt(double x, double y, Gtk::TreeViewColumn** column) const {
-  Gtk::TreeModel::Path path;
-  Gtk::TreeViewColumn* col = nullptr;
-  int cx = 0, cy = 0;
-  if (!const_cast<Gtk::TreeView&>(tree_).get_path_at_pos(int(x), int(y), path, col, cx, cy))
-    return -1;
-  if (column) *column = col;
-  return path.empty() ? -1 : path[0];
-}
-
 void ItemsListView::setRowBackground(Gtk::CellRenderer* cell, int row) {
-  if (row == focusIndex_ && context_.theme) {
-    Gdk::RGBA colour(theme::cssColour(theme::derive(context_.theme->palette()).focus));
-    cell->property_cell_background_rgba() = colour;
-    cell->property_cell_background_set() = true;
-  } else {
-    cell->property_cell_background_set() = false;
-  }
+  paintCell(cell, row == focusIndex_ ? std::optional(focusColour()) : std::nullopt);
 }
 
 void ItemsListView::onPictureData(Gtk::CellRenderer* cell, const Gtk::TreeModel::iterator& it) {
-  const int row = (*it)[columns_.index];
+  const int row = rowOf(it);
   setRowBackground(cell, row);
   auto item = itemAt(row);
-  GdkPixbuf* pixbuf = nullptr;
-  if (item && item->hasPicture()) {
-    // The cache keeps the pixbuf alive while the row is drawn.
-    Pixbuf decoded;
-    if (context_.thumbnailLoader)
-      decoded = context_.thumbnailLoader->request(pictureKey(*item), *item->picture(), 50,
-                                                  [alive = alive_, this] {
-                                                    if (*alive) tree_.queue_draw();
-                                                  });
-    else if (context_.thumbnails)
-      decoded = context_.thumbnails->get(pictureKey(*item), *item->picture(), 50);
-    pixbuf = decoded.get();
-  }
-  picture_.setPicture(pixbuf);
+  // The cache keeps the pixbuf alive while the row is drawn.
+  const Pixbuf decoded = item ? rowPicture(*item, 50) : nullptr;
+  picture_.setPicture(decoded.get());
 }
 
 void ItemsListView::onTitleData(Gtk::CellRenderer* cell, const Gtk::TreeModel::iterator& it) {
-  const int row = (*it)[columns_.index];
+  const int row = rowOf(it);
   setRowBackground(cell, row);
   auto item = itemAt(row);
   if (!item) return;
   const bool wideTrack = wide_ && dynamic_cast<MusicItem*>(item.get());
   const auto palette = context_.theme ? context_.theme->palette() : theme::Palette{};
-  std::string markup = "<span size='11000' foreground='" + hexColour(palette.text) + "'>" +
+  std::string markup = "<span size='11000' foreground='" + markupColour(palette.text) + "'>" +
                        Glib::Markup::escape_text(displayTitle(*item)) + "</span>";
   if (!wideTrack) {
     auto subtitle = item->subtitle();
     if (subtitle && !subtitle->empty())
-      markup += "\n<span size='9500' foreground='" + hexColour(palette.subtitle) + "'>" +
+      markup += "\n<span size='9500' foreground='" + markupColour(palette.subtitle) + "'>" +
                 Glib::Markup::escape_text(oneLine(*subtitle)) + "</span>";
   }
   title_.property_markup() = markup;
@@ -303,7 +211,7 @@ void ItemsListView::onTitleData(Gtk::CellRenderer* cell, const Gtk::TreeModel::i
 
 void ItemsListView::onTagData(Gtk::CellRenderer* cell, const Gtk::TreeModel::iterator& it,
                               bool artist) {
-  const int row = (*it)[columns_.index];
+  const int row = rowOf(it);
   setRowBackground(cell, row);
   auto* track = dynamic_cast<MusicItem*>(itemAt(row).get());
   std::string text;
@@ -319,23 +227,23 @@ void ItemsListView::onTagData(Gtk::CellRenderer* cell, const Gtk::TreeModel::ite
 }
 
 void ItemsListView::onTrailData(const Gtk::TreeModel::iterator& it) {
-  const int row = (*it)[columns_.index];
+  const int row = rowOf(it);
   setRowBackground(&duration_, row);
   auto* track = dynamic_cast<MusicItem*>(itemAt(row).get());
   const auto palette = context_.theme ? context_.theme->palette() : theme::Palette{};
   if (row == hoverRow_ && itemAt(row)) {
     duration_.property_markup() =
-        "<span size='16000' foreground='" + hexColour(palette.text) + "'>\u22EE</span>";
+        "<span size='16000' foreground='" + markupColour(palette.text) + "'>\u22EE</span>";
   } else {
     std::string duration;
     if (track && track->durationInSeconds() >= 1) duration = track->time();
-    duration_.property_markup() = "<span foreground='" + hexColour(palette.subtitle) + "'>" +
+    duration_.property_markup() = "<span foreground='" + markupColour(palette.subtitle) + "'>" +
                                   Glib::Markup::escape_text(duration) + "</span>";
   }
 }
 
 void ItemsListView::onCheckData(const Gtk::TreeModel::iterator& it) {
-  const int row = (*it)[columns_.index];
+  const int row = rowOf(it);
   setRowBackground(&check_, row);
   auto item = itemAt(row);
   check_.property_visible() = dynamic_cast<MusicItem*>(item.get()) != nullptr;

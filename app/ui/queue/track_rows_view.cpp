@@ -24,54 +24,26 @@ bool TrackRowsView::isSwipeRemoval(double dx, double dy, double rowWidth) {
   return rowWidth > 0 && std::abs(dx) >= kSwipeShare * rowWidth && std::abs(dx) > std::abs(dy);
 }
 
-std::string markupColour(std::uint32_t argb) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "#%06X", argb & 0xFFFFFF);
-  return buf;
-}
-
 TrackRowsView::TrackRowsView(UiContext& context, Hooks hooks, int rowHeight, int pictureSize)
-    : context_(context),
+    : RowNumberList(context),
       hooks_(std::move(hooks)),
       rowHeight_(rowHeight),
       picture_(pictureSize, kThumbnailRadius) {
   set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
-  set_hexpand(true);
-  set_vexpand(true);
-
-  store_ = Gtk::ListStore::create(columns_);
-  tree_.get_style_context()->add_class("tw-list");
-  tree_.set_headers_visible(false);
-  tree_.set_enable_search(false);
-  tree_.get_selection()->set_mode(Gtk::SELECTION_NONE);
-
-  auto fixed = [](Gtk::TreeViewColumn& column, int width) {
-    column.set_sizing(Gtk::TREE_VIEW_COLUMN_FIXED);
-    column.set_fixed_width(width);
-  };
+  const auto fixed = &RowNumberList::setFixedWidth;
   colPicture_.pack_start(picture_, false);
   fixed(colPicture_, pictureSize + 16);
   colPicture_.set_cell_data_func(
       picture_, [this](Gtk::CellRenderer* cell, const Gtk::TreeModel::iterator& it) {
-        const int row = (*it)[columns_.index];
+        const int row = rowOf(it);
         setRowBackground(cell, row);
         if (isFooter(row)) {
           picture_.setPicture(hooks_.footerIcon ? hooks_.footerIcon() : nullptr);
           return;
         }
         auto track = hooks_.itemAt(row);
-        Pixbuf decoded;
-        if (track && track->hasPicture()) {
-          const int size = rowHeight_;
-          if (context_.thumbnailLoader)
-            decoded = context_.thumbnailLoader->request(pictureKey(*track), *track->picture(), size,
-                                                        [alive = alive_, this] {
-                                                          if (*alive) tree_.queue_draw();
-                                                        });
-          else if (context_.thumbnails)
-            decoded = context_.thumbnails->get(pictureKey(*track), *track->picture(), size);
-        }
         // The cache keeps the pixbuf alive while the row is drawn.
+        const Pixbuf decoded = track ? rowPicture(*track, rowHeight_) : nullptr;
         picture_.setPicture(decoded.get());
       });
 
@@ -83,7 +55,7 @@ TrackRowsView::TrackRowsView(UiContext& context, Hooks hooks, int rowHeight, int
   colText_.set_sizing(Gtk::TREE_VIEW_COLUMN_FIXED);
   colText_.set_cell_data_func(
       text_, [this](Gtk::CellRenderer* cell, const Gtk::TreeModel::iterator& it) {
-        const int row = (*it)[columns_.index];
+        const int row = rowOf(it);
         setRowBackground(cell, row);
         if (isFooter(row)) {
           text_.property_markup() = hooks_.footerMarkup ? hooks_.footerMarkup() : std::string();
@@ -101,7 +73,7 @@ TrackRowsView::TrackRowsView(UiContext& context, Hooks hooks, int rowHeight, int
     column.set_fixed_width(kMarkWidth);
     column.set_cell_data_func(
         cell, [this, &cell, text](Gtk::CellRenderer*, const Gtk::TreeModel::iterator& it) {
-          const int row = (*it)[columns_.index];
+          const int row = rowOf(it);
           setRowBackground(&cell, row);
           if (isFooter(row)) {
             cell.property_markup() = std::string();
@@ -125,44 +97,14 @@ TrackRowsView::TrackRowsView(UiContext& context, Hooks hooks, int rowHeight, int
   colCheck_.set_fixed_width(kMarkWidth);
   colCheck_.set_cell_data_func(
       check_, [this](Gtk::CellRenderer*, const Gtk::TreeModel::iterator& it) {
-        const int row = (*it)[columns_.index];
+        const int row = rowOf(it);
         setRowBackground(&check_, row);
         check_.property_visible() = !isFooter(row);
         check_.set_active(!isFooter(row) && hooks_.isChecked && hooks_.isChecked(row));
       });
   colCheck_.set_visible(false);
 
-  tree_.append_column(colPicture_);
-  tree_.append_column(colText_);
-  tree_.append_column(colRemove_);
-  tree_.append_column(colCheck_);
-  tree_.append_column(colHandle_);
-  tree_.set_fixed_height_mode(true);
-  tree_.set_model(store_);
-  add(tree_);
-
-  tree_.add_events(Gdk::POINTER_MOTION_MASK | Gdk::LEAVE_NOTIFY_MASK | Gdk::BUTTON_PRESS_MASK |
-                   Gdk::BUTTON_RELEASE_MASK);
-  tree_.signal_button_press_event().connect(sigc::mem_fun(*this, &TrackRowsView::onButtonPress),
-                                            false);
-  tree_.signal_button_release_event().connect(sigc::mem_fun(*this, &TrackRowsView::onButtonRelease),
-                                              false);
-  tree_.signal_motion_notify_event().connect(sigc::mem_fun(*this, &TrackRowsView::onMotion), false);
-  tree_.signal_leave_notify_event().connect([this](GdkEventCrossing*) {
-    hoverRow_ = -1;
-    tree_.queue_draw();
-    return false;
-  });
-  longPress_ = Gtk::GestureLongPress::create(tree_);
-  longPress_->set_propagation_phase(Gtk::PHASE_TARGET);
-  longPress_->signal_pressed().connect([this](double x, double y) {
-    int bx = 0, by = 0;
-    tree_.convert_widget_to_bin_window_coords(int(x), int(y), bx, by);
-    const int row = rowAt(bx, by);
-    if (row < 0 || row >= rows_ || dragFrom_ >= 0 || swipingRow() >= 0) return;
-    longPressed_ = true;
-    longPressRow(row);
-  });
+  finishTree({&colPicture_, &colText_, &colRemove_, &colCheck_, &colHandle_});
   // Captured before the rows' own handlers; claimed only once the drag is
   // clearly horizontal, so taps, long presses and scrolling stay theirs.
   swipe_ = Gtk::GestureDrag::create(tree_);
@@ -173,18 +115,21 @@ TrackRowsView::TrackRowsView(UiContext& context, Hooks hooks, int rowHeight, int
   reload();
 }
 
-TrackRowsView::~TrackRowsView() {
-  *alive_ = false;
+TrackRowsView::~TrackRowsView() = default;
+
+void TrackRowsView::onLongPress(double x, double y) {
+  int bx = 0, by = 0;
+  tree_.convert_widget_to_bin_window_coords(int(x), int(y), bx, by);
+  const int row = rowAt(bx, by);
+  if (row < 0 || row >= rows_ || dragFrom_ >= 0 || swipingRow() >= 0) return;
+  longPressed_ = true;
+  longPressRow(row);
 }
 
 void TrackRowsView::reload() {
   const int count = hooks_.count ? std::max(0, hooks_.count()) : 0;
-  // Detached while refilled: one model change instead of one per row.
-  tree_.unset_model();
-  store_->clear();
   footer_ = hooks_.hasFooter && hooks_.hasFooter();
-  for (int i = 0; i < count + (footer_ ? 1 : 0); ++i) (*store_->append())[columns_.index] = i;
-  tree_.set_model(store_);
+  setRowCount(count + (footer_ ? 1 : 0));
   rows_ = count;
   if (hoverRow_ > count || (hoverRow_ == count && !footer_)) hoverRow_ = -1;
   if (swipeRow_ >= count) swipeRow_ = -1;
@@ -196,25 +141,6 @@ void TrackRowsView::refreshMode() {
   colCheck_.set_visible(checks);
   colRemove_.set_visible(bool(hooks_.onRemove) && !checks);
   tree_.queue_draw();
-}
-
-void TrackRowsView::setFocusIndex(int index) {
-  if (index == focusIndex_) return;
-  focusIndex_ = index;
-  tree_.queue_draw();
-}
-
-double TrackRowsView::scrollOffset() const {
-  return const_cast<TrackRowsView*>(this)->get_vadjustment()->get_value();
-}
-
-double TrackRowsView::viewportHeight() const {
-  return const_cast<TrackRowsView*>(this)->get_vadjustment()->get_page_size();
-}
-
-void TrackRowsView::jumpTo(double offset) {
-  // The adjustment keeps the value inside the scrollable range.
-  get_vadjustment()->set_value(offset);
 }
 
 void TrackRowsView::tapRow(int row) {
@@ -294,16 +220,6 @@ void TrackRowsView::dropRow(int from, int to) {
   if (hooks_.onMove) hooks_.onMove(from, to);
 }
 
-int TrackRowsView::rowAt(double x, double y, Gtk::TreeViewColumn** column) const {
-  Gtk::TreeModel::Path path;
-  Gtk::TreeViewColumn* col = nullptr;
-  int cx = 0, cy = 0;
-  if (!const_cast<Gtk::TreeView&>(tree_).get_path_at_pos(int(x), int(y), path, col, cx, cy))
-    return -1;
-  if (column) *column = col;
-  return path.empty() ? -1 : path[0];
-}
-
 std::optional<int> TrackRowsView::dropPosition(double x, double y) const {
   if (rows_ == 0) return std::nullopt;
   const int row = rowAt(x, y);
@@ -316,26 +232,19 @@ std::optional<int> TrackRowsView::dropPosition(double x, double y) const {
 }
 
 void TrackRowsView::setRowBackground(Gtk::CellRenderer* cell, int row) {
-  if (row == swipingRow() && context_.theme) {
+  std::optional<std::uint32_t> colour;
+  if (row == swipingRow()) {
     // Reddens as the swipe nears the point where letting go removes the row.
     const double width = std::max(1, tree_.get_allocated_width());
     const double progress = std::min(1.0, std::abs(swipeDx_) / (kSwipeShare * width));
-    const auto hover = theme::derive(context_.theme->palette()).hover;
-    const auto colour = progress >= 1 ? theme::kErrorColour
-                                      : theme::blend(hover, theme::kErrorColour, 0.5 * progress);
-    cell->property_cell_background_rgba() = Gdk::RGBA(theme::cssColour(colour));
-    cell->property_cell_background_set() = true;
-  } else if (row == focusIndex_ && context_.theme) {
-    cell->property_cell_background_rgba() =
-        Gdk::RGBA(theme::cssColour(theme::derive(context_.theme->palette()).focus));
-    cell->property_cell_background_set() = true;
-  } else if (row == hoverRow_ && context_.theme) {
-    cell->property_cell_background_rgba() =
-        Gdk::RGBA(theme::cssColour(theme::derive(context_.theme->palette()).hover));
-    cell->property_cell_background_set() = true;
-  } else {
-    cell->property_cell_background_set() = false;
+    colour = progress >= 1 ? theme::kErrorColour
+                           : theme::blend(hoverColour(), theme::kErrorColour, 0.5 * progress);
+  } else if (row == focusIndex_) {
+    colour = focusColour();
+  } else if (row == hoverRow_) {
+    colour = hoverColour();
   }
+  paintCell(cell, colour);
 }
 
 bool TrackRowsView::onMotion(GdkEventMotion* event) {

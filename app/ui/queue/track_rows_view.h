@@ -6,10 +6,6 @@
 #include <gtkmm/cellrenderertext.h>
 #include <gtkmm/cellrenderertoggle.h>
 #include <gtkmm/gesturedrag.h>
-#include <gtkmm/gesturelongpress.h>
-#include <gtkmm/liststore.h>
-#include <gtkmm/scrolledwindow.h>
-#include <gtkmm/treeview.h>
 
 #include <functional>
 #include <memory>
@@ -19,12 +15,13 @@
 #include "library/model/item.h"
 #include "ui/actions/tap_handlers.h"
 #include "ui/library/picture_cell.h"
+#include "ui/library/row_number_list.h"
 
 namespace tw::ui {
 
 struct UiContext;
 
-class TrackRowsView : public Gtk::ScrolledWindow {
+class TrackRowsView : public RowNumberList {
  public:
   struct Hooks {
     std::function<int()> count;
@@ -68,14 +65,6 @@ class TrackRowsView : public Gtk::ScrolledWindow {
   bool hasFooterRow() const { return footer_; }
   int rowHeight() const { return rowHeight_; }
 
-  // The row drawn with the keyboard-focus highlight; -1 for none.
-  void setFocusIndex(int index);
-  int focusIndex() const { return focusIndex_; }
-
-  double scrollOffset() const;
-  double viewportHeight() const;
-  void jumpTo(double offset);
-
   // What the gestures end in.
   void tapRow(int row);
   void longPressRow(int row);
@@ -88,46 +77,33 @@ class TrackRowsView : public Gtk::ScrolledWindow {
   // A handle drag of `from` dropped at position `to` (0..count).
   void dropRow(int from, int to);
 
-  Gtk::TreeView& treeView() { return tree_; }
+ protected:
+  bool onButtonPress(GdkEventButton* event) override;
+  bool onButtonRelease(GdkEventButton* event) override;
+  bool onMotion(GdkEventMotion* event) override;
+  void onLongPress(double x, double y) override;
 
  private:
-  struct Columns : Gtk::TreeModelColumnRecord {
-    Gtk::TreeModelColumn<int> index;
-    Columns() { add(index); }
-  };
-
-  int rowAt(double binX, double binY, Gtk::TreeViewColumn** column = nullptr) const;
   void setRowBackground(Gtk::CellRenderer* cell, int row);
   bool selecting() const { return hooks_.isSelecting && hooks_.isSelecting(); }
-  bool onButtonPress(GdkEventButton* event);
-  bool onButtonRelease(GdkEventButton* event);
-  bool onMotion(GdkEventMotion* event);
   std::optional<int> dropPosition(double binX, double binY) const;
   bool isFooter(int row) const { return footer_ && row == rows_; }
   void swipeBegin(double x, double y);
   void swipeUpdate(double dx, double dy);
   void swipeEnd(double dx, double dy);
 
-  UiContext& context_;
   Hooks hooks_;
   int rowHeight_;
   int rows_ = 0;
   bool footer_ = false;
-  int focusIndex_ = -1;
-  int hoverRow_ = -1;
   int pressRow_ = -1;
   int dragFrom_ = -1;
   bool longPressed_ = false;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
-  Columns columns_;
-  Glib::RefPtr<Gtk::ListStore> store_;
-  Gtk::TreeView tree_;
   PictureCellRenderer picture_;
   Gtk::CellRendererText text_, remove_, handle_;
   Gtk::CellRendererToggle check_;
   Gtk::TreeViewColumn colPicture_, colText_, colRemove_, colCheck_, colHandle_;
-  Glib::RefPtr<Gtk::GestureLongPress> longPress_;
   Glib::RefPtr<Gtk::GestureDrag> swipe_;
   int swipeRow_ = -1;
   int swipeAxis_ = 0;  // 0 undecided, 1 horizontal (a swipe), 2 vertical (not ours)
@@ -135,8 +111,5 @@ class TrackRowsView : public Gtk::ScrolledWindow {
   // The press became a swipe: its release is no tap.
   bool swiped_ = false;
 };
-
-// "#RRGGBB" of an ARGB colour, for markup.
-std::string markupColour(std::uint32_t argb);
 
 }  // namespace tw::ui
