@@ -16,7 +16,6 @@ namespace tw::ui {
 namespace {
 
 constexpr double kEpsilon = 1e-3;
-constexpr int kAxisLockPx = 8;
 // Shares of the height per second that count as a fling.
 constexpr double kFlingVelocity = 0.8;
 
@@ -26,10 +25,6 @@ struct CloseSheet {
   BottomControls* sheet;
   void operator()() const { sheet->closeSheet(); }
 };
-
-std::uint32_t currentEventTime() {
-  return gtk_get_current_event_time();
-}
 
 }  // namespace
 
@@ -208,53 +203,27 @@ void BottomControls::checkAppState() {
   if (ctx().appState->controlsSheetDegree != OpenDegree::closed) return;
   if (fraction_ <= collapsed_ + kEpsilon) return;
   stopAnimation();
-  pressed_ = false;
-  dragAxis_ = 0;
+  drag_.cancel();
   setFraction(collapsed_);
 }
 
 void BottomControls::dragBegin() {
   stopAnimation();
-  pressed_ = currentEventRootPoint(startX_, startY_);
-  dragAxis_ = 0;
+  drag_.begin();
   startFraction_ = fraction_;
-  lastY_ = startY_;
-  lastTime_ = currentEventTime();
-  velocity_ = 0;
 }
 
 void BottomControls::dragUpdate() {
-  double x = 0, y = 0;
-  if (!pressed_ || screenHeight_ <= 0 || !currentEventRootPoint(x, y)) return;
-  const double dx = x - startX_, dy = y - startY_;
-  if (dragAxis_ == 0) {
-    if (std::abs(dy) > kAxisLockPx && std::abs(dy) >= std::abs(dx))
-      dragAxis_ = 2;
-    else if (std::abs(dx) > kAxisLockPx)
-      dragAxis_ = 1;
-  }
-  if (dragAxis_ != 2) return;
-  const std::uint32_t time = currentEventTime();
-  if (time > lastTime_) {
-    const double instant = -(y - lastY_) / screenHeight_ / ((time - lastTime_) / 1000.0);
-    velocity_ = 0.6 * instant + 0.4 * velocity_;
-  }
-  lastY_ = y;
-  lastTime_ = time;
-  setFraction(startFraction_ - dy / screenHeight_);
+  if (auto dy = drag_.update(screenHeight_)) setFraction(startFraction_ - *dy / screenHeight_);
 }
 
 void BottomControls::dragEnd(bool fromBar) {
-  if (!pressed_) return;
-  pressed_ = false;
-  if (dragAxis_ == 2) {
-    // A pause before letting go is no fling.
-    if (currentEventTime() > lastTime_ + 100) velocity_ = 0;
-    animateTo(sheetSnapTarget(fraction_, collapsed_, velocity_), kSnapMs, false);
-  } else if (dragAxis_ == 0 && fromBar && !isOpen()) {
+  if (!drag_.pressed()) return;
+  const auto [axis, velocity] = drag_.end();
+  if (axis == SheetDrag::Axis::vertical)
+    animateTo(sheetSnapTarget(fraction_, collapsed_, velocity), kSnapMs, false);
+  else if (axis == SheetDrag::Axis::undecided && fromBar && !isOpen())
     openSheet();
-  }
-  dragAxis_ = 0;
 }
 
 }  // namespace tw::ui

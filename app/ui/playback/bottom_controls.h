@@ -18,6 +18,7 @@
 #include "ui/frame_animation.h"
 #include "ui/observe.h"
 #include "ui/playback/playback_controls_body.h"
+#include "ui/playback/sheet_drag.h"
 #include "ui/playback/track_description.h"
 #include "ui/playback/transport_buttons.h"
 
@@ -101,14 +102,8 @@ class BottomControls : public Gtk::Layout {
   // Dragging, in screen coordinates.
   Glib::RefPtr<Gtk::GestureDrag> barDrag_;
   Glib::RefPtr<Gtk::GestureDrag> bodyDrag_;
-  bool pressed_ = false;
-  int dragAxis_ = 0;  // 0 undecided, 1 horizontal (not ours), 2 vertical
+  SheetDrag drag_;
   double startFraction_ = 0;
-  double startX_ = 0;
-  double startY_ = 0;
-  double lastY_ = 0;
-  std::uint32_t lastTime_ = 0;
-  double velocity_ = 0;
 
   sigc::connection parentAllocation_;
   sigc::connection pendingSize_;

@@ -21,7 +21,6 @@ namespace tw::ui {
 namespace {
 
 constexpr double kEpsilon = 0.5;  // pixels
-constexpr int kAxisLockPx = 8;
 
 DraggableQueue* gActive = nullptr;
 
@@ -132,7 +131,7 @@ void DraggableQueue::setScreenSize(int width, int height) {
   // A resize keeps an open sheet open and a resting one collapsed.
   if (wasOpen)
     height_ = openHeight();
-  else if (!isAnimating() && !pressed_)
+  else if (!isAnimating() && !sheetDrag_.pressed())
     height_ = collapsedHeight();
   else
     height_ = std::clamp(height_, double(collapsedHeight()), double(openHeight()));
@@ -273,49 +272,24 @@ void DraggableQueue::dragBegin() {
   stopAnimation();
   // The strip's presses are the sheet's: the page below must not drag too.
   drag_->set_state(Gtk::EVENT_SEQUENCE_CLAIMED);
-  pressed_ = currentEventRootPoint(startX_, startY_);
-  dragAxis_ = 0;
+  sheetDrag_.begin();
   startHeight_ = height_;
-  lastY_ = startY_;
-  lastTime_ = gtk_get_current_event_time();
-  velocity_ = 0;
 }
 
 void DraggableQueue::dragUpdate() {
-  double x = 0, y = 0;
-  if (!pressed_ || openHeight() <= 0 || !currentEventRootPoint(x, y)) return;
-  const double dx = x - startX_, dy = y - startY_;
-  if (dragAxis_ == 0) {
-    if (std::abs(dy) > kAxisLockPx && std::abs(dy) >= std::abs(dx))
-      dragAxis_ = 2;
-    else if (std::abs(dx) > kAxisLockPx)
-      dragAxis_ = 1;
-  }
-  if (dragAxis_ != 2) return;
-  const std::uint32_t time = gtk_get_current_event_time();
-  if (time > lastTime_) {
-    const double instant = -(y - lastY_) / openHeight() / ((time - lastTime_) / 1000.0);
-    velocity_ = 0.6 * instant + 0.4 * velocity_;
-  }
-  lastY_ = y;
-  lastTime_ = time;
-  setHeight(startHeight_ - dy);
+  if (auto dy = sheetDrag_.update(openHeight())) setHeight(startHeight_ - *dy);
 }
 
 void DraggableQueue::dragEnd() {
-  if (!pressed_) return;
-  pressed_ = false;
-  if (dragAxis_ == 2) {
-    // A pause before letting go is no fling.
-    if (gtk_get_current_event_time() > lastTime_ + 100) velocity_ = 0;
+  if (!sheetDrag_.pressed()) return;
+  const auto [axis, velocity] = sheetDrag_.end();
+  if (axis == SheetDrag::Axis::vertical) {
     const double open = openHeight();
-    const double target =
-        sheetSnapTarget(height_ / open, collapsedHeight() / open, velocity_) * open;
-    animateTo(target, kSnapMs, false);
-  } else if (dragAxis_ == 0) {
+    animateTo(sheetSnapTarget(height_ / open, collapsedHeight() / open, velocity) * open, kSnapMs,
+              false);
+  } else if (axis == SheetDrag::Axis::undecided) {
     tapStrip();
   }
-  dragAxis_ = 0;
 }
 
 }  // namespace tw::ui

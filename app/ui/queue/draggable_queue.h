@@ -17,6 +17,7 @@
 
 #include "ui/frame_animation.h"
 #include "ui/observe.h"
+#include "ui/playback/sheet_drag.h"
 
 namespace tw::ui {
 
@@ -104,12 +105,8 @@ class DraggableQueue : public Gtk::Layout {
   FrameAnimation animation_{*this};
 
   Glib::RefPtr<Gtk::GestureDrag> drag_;
-  bool pressed_ = false;
-  int dragAxis_ = 0;  // 0 undecided, 1 horizontal (not ours), 2 vertical
+  SheetDrag sheetDrag_;
   double startHeight_ = 0;
-  double startX_ = 0, startY_ = 0, lastY_ = 0;
-  std::uint32_t lastTime_ = 0;
-  double velocity_ = 0;
 
   Subscription appSub_, selectionSub_;
 };
