@@ -395,6 +395,13 @@ TEST_F(PlaybackBarsTest, TheNarrowSheetOpensClosesAndReportsItsSize) {
   EXPECT_FALSE(sheet.bar().get_visible()) << "gone above 30 %";
   EXPECT_TRUE(sheet.body().get_visible());
 
+  // What it leaves free below (the tab bar) is not its: the open page fits above.
+  sheet.set_margin_bottom(46);
+  EXPECT_TRUE(pumpUntil(
+      [&] { return sheet.screenHeight() == 554 && sheet.get_allocated_height() == 554; }));
+  sheet.set_margin_bottom(0);
+  ASSERT_TRUE(pumpUntil([&] { return sheet.get_allocated_height() == 600; }));
+
   // Back (or a key) closes it through the application state.
   ASSERT_TRUE(appState->closeControlsSheet);
   appState->closeControlsSheet();

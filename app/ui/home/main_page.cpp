@@ -262,7 +262,8 @@ void MainPage::updateSheet() {
   const int height = std::max(height_, 1);
   if (show) {
     // The collapsed bar sits on the tab bar, which stays visible below it.
-    sheet_->setCollapsedFraction(std::min(1.0, double(kCollapsedBar) / height));
+    sheet_->setCollapsedFraction(
+        std::min(1.0, double(kCollapsedBar) / std::max(1, height - tabBar)));
     sheet_->set_margin_bottom(tabBar);
     sheet_->show();
   } else {

@@ -110,6 +110,7 @@ BottomControls::BottomControls()
 BottomControls::~BottomControls() {
   stopAnimation();
   parentAllocation_.disconnect();
+  marginChange_.disconnect();
   pendingSize_.disconnect();
   if (!hasCtx() || !ctx().appState) return;
   auto& closer = ctx().appState->closeControlsSheet;
@@ -161,7 +162,10 @@ void BottomControls::on_parent_changed(Gtk::Widget* previous) {
   parentAllocation_.disconnect();
   auto* parent = get_parent();
   if (!parent) return;
-  auto schedule = [this](int width, int height) {
+  // The sheet opens over the parent less what it leaves free below (the tab
+  // bar, given as its bottom margin).
+  auto schedule = [this](int width, int parentHeight) {
+    const int height = std::max(0, parentHeight - get_margin_bottom());
     if (width == screenWidth_ && height == screenHeight_) return;
     // Not inside the parent's allocation pass.
     pendingSize_.disconnect();
@@ -176,6 +180,11 @@ void BottomControls::on_parent_changed(Gtk::Widget* previous) {
       [schedule](Gtk::Allocation& a) { schedule(a.get_width(), a.get_height()); }, true);
   if (parent->get_allocated_height() > 1)
     schedule(parent->get_allocated_width(), parent->get_allocated_height());
+  marginChange_.disconnect();
+  marginChange_ = property_margin_bottom().signal_changed().connect([this, schedule] {
+    if (auto* parent = get_parent(); parent && parent->get_allocated_height() > 1)
+      schedule(parent->get_allocated_width(), parent->get_allocated_height());
+  });
 }
 
 void BottomControls::setScreenSize(int width, int height) {

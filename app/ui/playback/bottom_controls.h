@@ -106,6 +106,7 @@ class BottomControls : public Gtk::Layout {
   double startFraction_ = 0;
 
   sigc::connection parentAllocation_;
+  sigc::connection marginChange_;
   sigc::connection pendingSize_;
   Subscription appSub_;
 };
