@@ -109,12 +109,14 @@ void App::connectSources() {
 
 App::~App() {
   appSub_.reset();
+  // The notification host takes its bar off the overlay: before the
+  // overlay's children are freed.
+  snackBars_.reset();
   // Screens observe the state objects: they go first.
   for (auto* child : overlay_.get_children()) {
     static_cast<Gtk::Container&>(overlay_).remove(*child);
     delete child;
   }
-  snackBars_.reset();
   keyboard_.reset();
   ui::setCtx(nullptr);
   appearanceTheme_.reset();

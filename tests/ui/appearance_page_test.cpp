@@ -1,5 +1,6 @@
 #include "ui/appearance/appearance_page.h"
 
+#include <atkmm/object.h>
 #include <gtest/gtest.h>
 #include <gtkmm/box.h>
 #include <gtkmm/button.h>
@@ -63,6 +64,8 @@ TEST_F(AppearancePageTest, ClickingASwatchAppliesSavesAndRecoloursTheWindow) {
   ASSERT_FALSE(p.hasCustomSwatch());
   ASSERT_EQ(p.paletteSwatches().size(), builtInPalettes().size());
   const ThemeColors light = builtInPalettes()[4].colors;
+  EXPECT_EQ(p.paletteSwatches()[4]->get_accessible()->get_name(), "Light");
+  EXPECT_EQ(p.paletteSwatches()[0]->get_accessible()->get_name(), "Dracula");
   p.paletteSwatches()[4]->clicked();
   EXPECT_EQ(paletteToJson(state->colors()), paletteToJson(light));
   EXPECT_EQ(config.getProperty("colors"), paletteToJson(light));

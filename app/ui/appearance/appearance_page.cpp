@@ -1,5 +1,6 @@
 #include "ui/appearance/appearance_page.h"
 
+#include <atkmm/object.h>
 #include <glibmm/main.h>
 #include <gtkmm/box.h>
 #include <gtkmm/button.h>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "core/state/app_state.h"
 #include "core/texts/lang.h"
@@ -22,6 +24,15 @@
 namespace tw::ui {
 
 namespace {
+
+// "DraculaLikeThemeColors" → "Dracula".
+std::string paletteDisplayName(std::string_view name) {
+  std::string out(name);
+  for (const char* suffix : {"ThemeColors", "Like"})
+    if (const std::string_view s(suffix); out.size() > s.size() && out.ends_with(s))
+      out.erase(out.size() - s.size());
+  return out;
+}
 
 constexpr int kContentWidth = 700;
 constexpr int kSwatchSize = 60;
@@ -141,7 +152,7 @@ void AppearancePage::build() {
   show_all();
 }
 
-Gtk::Button* AppearancePage::makeSwatch(const ThemeColors& colors) {
+Gtk::Button* AppearancePage::makeSwatch(const ThemeColors& colors, const std::string& name) {
   auto* area = Gtk::make_managed<Gtk::DrawingArea>();
   area->set_size_request(kSwatchSize - 12, kSwatchSize - 12);
   area->signal_draw().connect([colors](const Cairo::RefPtr<Cairo::Context>& cr) {
@@ -159,6 +170,7 @@ Gtk::Button* AppearancePage::makeSwatch(const ThemeColors& colors) {
   auto* button = Gtk::make_managed<Gtk::Button>();
   button->get_style_context()->add_class("tw-flat");
   button->add(*area);
+  button->get_accessible()->set_name(name);
   button->signal_clicked().connect([this, colors] { state_.changeTheme(colors); });
   swatches_.push_back(button);
   return button;
@@ -175,13 +187,14 @@ void AppearancePage::buildColors(Gtk::Box& content) {
   hasCustomSwatch_ = false;
   if (auto custom = state_.getCustomTheme()) {
     hasCustomSwatch_ = true;
-    row->pack_start(*makeSwatch(*custom), Gtk::PACK_SHRINK);
+    row->pack_start(*makeSwatch(*custom, l.eq__Custom), Gtk::PACK_SHRINK);
     auto* separator = Gtk::make_managed<Gtk::Separator>(Gtk::ORIENTATION_VERTICAL);
     separator->get_style_context()->add_class("tw-separator");
     row->pack_start(*separator, Gtk::PACK_SHRINK, 6);
   }
   for (const auto& palette : builtInPalettes())
-    row->pack_start(*makeSwatch(palette.colors), Gtk::PACK_SHRINK);
+    row->pack_start(*makeSwatch(palette.colors, paletteDisplayName(palette.name)),
+                    Gtk::PACK_SHRINK);
   card->pack_start(*row, Gtk::PACK_SHRINK);
 
   card->pack_start(*makeLabel(l.Colors), Gtk::PACK_SHRINK);

@@ -63,7 +63,8 @@ class AppearancePage : public Gtk::ScrolledWindow {
   void buildWallpaper(Gtk::Box& content);
   void buildFont(Gtk::Box& content);
   void buildCorners(Gtk::Box& content);
-  Gtk::Button* makeSwatch(const ThemeColors& colors);
+  // `name` is what screen readers say for it.
+  Gtk::Button* makeSwatch(const ThemeColors& colors, const std::string& name);
   void closeColorDialog();
 
   AppearanceState& state_;

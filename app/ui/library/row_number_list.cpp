@@ -68,11 +68,14 @@ void RowNumberList::finishTree(std::initializer_list<Gtk::TreeViewColumn*> colum
   tree_.signal_button_release_event().connect(sigc::mem_fun(*this, &RowNumberList::onButtonRelease),
                                               false);
   tree_.signal_motion_notify_event().connect(sigc::mem_fun(*this, &RowNumberList::onMotion), false);
-  tree_.signal_leave_notify_event().connect([this](GdkEventCrossing*) {
-    hoverRow_ = -1;
-    tree_.queue_draw();
-    return false;
-  });
+  // Before the tree's own handler, which stops the signal.
+  tree_.signal_leave_notify_event().connect(
+      [this](GdkEventCrossing*) {
+        hoverRow_ = -1;
+        tree_.queue_draw();
+        return false;
+      },
+      false);
   longPress_ = Gtk::GestureLongPress::create(tree_);
   longPress_->set_propagation_phase(Gtk::PHASE_TARGET);
   longPress_->signal_pressed().connect([this](double x, double y) { onLongPress(x, y); });

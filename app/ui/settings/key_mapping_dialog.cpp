@@ -67,6 +67,13 @@ KeyMappingDialog::KeyMappingDialog(KeyboardHandler& keyboard, BindingsHandler& b
 
   keyboard_.onLastKeyCodes = [this](const std::string& keyCode) { lastCodesListener(keyCode); };
   listening_ = true;
+  // A window of its own: while it is open the keys come here, never to the
+  // main window's key handler, so they are handed to the recorder directly.
+  add_events(Gdk::KEY_PRESS_MASK | Gdk::KEY_RELEASE_MASK);
+  signal_key_press_event().connect([this](GdkEventKey* event) { return onKey(event, true); },
+                                   false);
+  signal_key_release_event().connect([this](GdkEventKey* event) { return onKey(event, false); },
+                                     false);
   redraw();
 }
 
@@ -78,6 +85,29 @@ void KeyMappingDialog::detachListener() {
   if (!listening_) return;
   listening_ = false;
   keyboard_.onLastKeyCodes.reset();
+}
+
+bool KeyMappingDialog::onKey(GdkEventKey* event, bool press) {
+  if (!listening_) return false;
+  KeyEvent key;
+  key.keyval = event->keyval;
+  key.modifierState = event->state;
+  key.hardwareKeycode = event->hardware_keycode;
+  if (press) {
+    // The toolkit reports auto-repeat as presses without releases.
+    key.type = held_.count(key.hardwareKeycode) ? KeyEventType::repeat : KeyEventType::down;
+    held_.insert(key.hardwareKeycode);
+  } else {
+    key.type = KeyEventType::up;
+    held_.erase(key.hardwareKeycode);
+  }
+  keyboard_.lastKeyCodesNotifier(key);
+  // The keys being recorded must not also press the focused button (Enter,
+  // Space) or move the focus (Tab); Escape keeps closing the dialog.
+  const bool plainEscape =
+      event->keyval == GDK_KEY_Escape &&
+      (event->state & (GDK_CONTROL_MASK | GDK_SHIFT_MASK | GDK_MOD1_MASK)) == 0;
+  return !plainEscape;
 }
 
 void KeyMappingDialog::lastCodesListener(const std::string& keyCode) {

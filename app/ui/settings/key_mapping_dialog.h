@@ -7,6 +7,7 @@
 #include <gtkmm/dialog.h>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,7 @@ class KeyMappingDialog : public Gtk::Dialog {
  private:
   void redraw();
   void detachListener();
+  bool onKey(GdkEventKey* event, bool press);
   std::optional<std::string> finish(int response);
 
   KeyboardHandler& keyboard_;
@@ -58,6 +60,7 @@ class KeyMappingDialog : public Gtk::Dialog {
   std::string combination_;
   std::vector<std::string> conflicts_;
   bool listening_ = false;
+  std::set<unsigned int> held_;
   Gtk::Label* combinationLabel_ = nullptr;
   Gtk::Label* conflictsLabel_ = nullptr;
   Gtk::Button* save_ = nullptr;

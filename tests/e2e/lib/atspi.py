@@ -1,6 +1,7 @@
 """Reads and drives a running player through the accessibility bus.
 
-Usage: atspi.py PID [--in TITLE] [--beside NAME] COMMAND [ARGS]
+Usage: atspi.py PID [--in TITLE] [--beside NAME] [--table N] [--role ROLE] [--deep]
+                 COMMAND [ARGS]
 
   buttons            the push buttons on screen, one per line:
                      NAME<TAB>X Y W H<TAB>enabled|disabled
@@ -10,6 +11,10 @@ Usage: atspi.py PID [--in TITLE] [--beside NAME] COMMAND [ARGS]
                      per row with its cells' texts joined by TABs (a line
                      break inside a cell is written as the two characters \\n)
   cell ROW COLUMN    the screen extents "X Y W H" of one table cell
+  tables             the tables on screen in tree order, one per line:
+                     "ROWS COLUMNS<TAB>X Y W H"
+  fields             the editable text fields on screen, one per line:
+                     NAME<TAB>X Y W H<TAB>TEXT (NAME empty when unnamed)
   where NAME         the screen extents "X Y W H" of the first object on
                      screen named NAME, whatever its role
   states NAME        the states of the first object on screen named NAME,
@@ -22,7 +27,13 @@ Usage: atspi.py PID [--in TITLE] [--beside NAME] COMMAND [ARGS]
 Only what is on screen (state "showing") counts; --in TITLE looks only inside
 the program's toplevel window named TITLE (a dialog, say); --beside NAME
 keeps only the push buttons that share their parent with one named NAME (the
-entries of one menu, when a button elsewhere has the same name). A table's
+entries of one menu, when a button elsewhere has the same name); --table N
+makes table and cell read the Nth table on screen (from 0, in the order of
+the tables command) instead of the first; --deep also looks inside the small
+tables (up to 200 children: the key chips of a flow box, say), where what is
+visible counts, on screen or scrolled away (compare the extents); --role
+ROLE makes where, states and text look only at objects of that role (as
+the tree command names them: label, push button, ...). A table's
 cells are reached through its table interface, never by walking its
 children: a list of tracks can hold tens of thousands of them. Exits 1 with a message on standard error
 when the program or the object is not there (yet); callers poll.
@@ -35,6 +46,10 @@ import pyatspi
 TABLE_ROLES = (pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_TREE)
 ONLY_IN = None  # the name of the one toplevel to look in, from --in
 BESIDE = None  # the name of a sibling the push buttons must have, from --beside
+TABLE_INDEX = 0  # which table on screen table and cell read, from --table
+DEEP = False  # whether walk enters tables of at most DEEP_LIMIT children, from --deep
+DEEP_LIMIT = 200
+ROLE = None  # the role name where, states and text look for, from --role
 
 
 class Missing(Exception):
@@ -57,15 +72,26 @@ def showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
-def walk(node):
-    """Showing descendants of node, depth first; tables are yielded, not entered."""
+def visible(node):
+    return node.getState().contains(pyatspi.STATE_VISIBLE)
+
+
+def walk(node, in_table=False):
+    """Showing descendants of node, depth first; tables are yielded, not entered
+    (entered with --deep when small)."""
     for i in range(node.childCount):
         child = node.getChildAtIndex(i)
-        if child is None or not showing(child):
+        # Inside a flow box that scrolled, the toolkit reports its children as
+        # not showing (it measures them against the scroll offset in the flow
+        # box's own coordinates): there only "visible" is asked; callers check
+        # the extents.
+        if child is None or not (visible(child) if in_table else showing(child)):
             continue
         yield child
         if child.getRole() not in TABLE_ROLES:
-            yield from walk(child)
+            yield from walk(child, in_table)
+        elif DEEP and child.childCount <= DEEP_LIMIT:
+            yield from walk(child, True)
 
 
 def toplevels(app):
@@ -110,11 +136,15 @@ def cell_text(cell):
     return text.replace("\\", "\\\\").replace("\n", "\\n").replace("\t", " ")
 
 
+def tables_on_screen(app):
+    return [node for node in everything(app) if node.getRole() in TABLE_ROLES]
+
+
 def first_table(app):
-    for node in everything(app):
-        if node.getRole() in TABLE_ROLES:
-            return node
-    raise Missing("no table on screen")
+    found = tables_on_screen(app)
+    if TABLE_INDEX < len(found):
+        return found[TABLE_INDEX]
+    raise Missing(f"no table {TABLE_INDEX} on screen ({len(found)} there)")
 
 
 def cmd_buttons(app):
@@ -158,11 +188,31 @@ def cmd_cell(app, row, column):
     print(f"{x} {y} {w} {h}")
 
 
+def cmd_tables(app):
+    for node in tables_on_screen(app):
+        table = node.queryTable()
+        x, y, w, h = extents(node)
+        print(f"{table.nRows} {table.nColumns}\t{x} {y} {w} {h}")
+
+
+def cmd_fields(app):
+    for node in everything(app):
+        if not node.getState().contains(pyatspi.STATE_EDITABLE):
+            continue
+        try:
+            text = node.queryText()
+        except NotImplementedError:
+            continue
+        x, y, w, h = extents(node)
+        value = text.getText(0, text.characterCount).replace("\n", " ").replace("\t", " ")
+        print(f"{node.name or ''}\t{x} {y} {w} {h}\t{value}")
+
+
 def first_named(app, name):
     for node in everything(app):
-        if node.name == name:
+        if node.name == name and (ROLE is None or node.getRoleName() == ROLE):
             return node
-    raise Missing(f'nothing named "{name}" on screen')
+    raise Missing(f'nothing named "{name}" on screen' + (f" with role {ROLE}" if ROLE else ""))
 
 
 def cmd_where(app, name):
@@ -207,6 +257,8 @@ COMMANDS = {
     "click": (cmd_click, [str]),
     "table": (cmd_table, []),
     "cell": (cmd_cell, [int, int]),
+    "tables": (cmd_tables, []),
+    "fields": (cmd_fields, []),
     "where": (cmd_where, [str]),
     "states": (cmd_states, [str]),
     "text": (cmd_text, [str]),
@@ -216,10 +268,24 @@ COMMANDS = {
 
 
 def main(argv):
-    global ONLY_IN, BESIDE
-    while len(argv) >= 4 and argv[2] in ("--in", "--beside"):
+    global ONLY_IN, BESIDE, TABLE_INDEX, DEEP, ROLE
+    while (len(argv) >= 3 and argv[2] == "--deep") or (
+        len(argv) >= 4 and argv[2] in ("--in", "--beside", "--table", "--role")
+    ):
+        if argv[2] == "--deep":
+            DEEP = True
+            argv = argv[:2] + argv[3:]
+            continue
         if argv[2] == "--in":
             ONLY_IN = argv[3]
+        elif argv[2] == "--role":
+            ROLE = argv[3]
+        elif argv[2] == "--table":
+            try:
+                TABLE_INDEX = int(argv[3])
+            except ValueError:
+                print(f"--table takes a number, not {argv[3]!r}", file=sys.stderr)
+                return 64
         else:
             BESIDE = argv[3]
         argv = argv[:2] + argv[4:]
