@@ -251,11 +251,7 @@ void ItemsListView::onCheckData(const Gtk::TreeModel::iterator& it) {
 }
 
 bool ItemsListView::onMotion(GdkEventMotion* event) {
-  const int row = rowAt(event->x, event->y);
-  if (row != hoverRow_) {
-    hoverRow_ = row;
-    tree_.queue_draw();
-  }
+  setHoverRow(rowAt(event->x, event->y));
   return false;
 }
 

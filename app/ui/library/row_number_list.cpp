@@ -40,6 +40,20 @@ void RowNumberList::setRowCount(int count) {
   if (attached) tree_.set_model(store_);
 }
 
+void RowNumberList::touchRow(int row) {
+  if (row < 0 || row >= int(store_->children().size())) return;
+  const Gtk::TreeModel::Path path(std::to_string(row));
+  store_->row_changed(path, store_->get_iter(path));
+}
+
+void RowNumberList::setHoverRow(int row) {
+  if (row == hoverRow_) return;
+  const int previous = hoverRow_;
+  hoverRow_ = row;
+  touchRow(previous);
+  touchRow(row);
+}
+
 int RowNumberList::rowAt(double binX, double binY, Gtk::TreeViewColumn** column) const {
   Gtk::TreeModel::Path path;
   Gtk::TreeViewColumn* col = nullptr;
@@ -71,8 +85,7 @@ void RowNumberList::finishTree(std::initializer_list<Gtk::TreeViewColumn*> colum
   // Before the tree's own handler, which stops the signal.
   tree_.signal_leave_notify_event().connect(
       [this](GdkEventCrossing*) {
-        hoverRow_ = -1;
-        tree_.queue_draw();
+        setHoverRow(-1);
         return false;
       },
       false);

@@ -48,6 +48,10 @@ class RowNumberList : public Gtk::ScrolledWindow {
   // one per row). Before finishTree() the model is filled unattached.
   void setRowCount(int count);
   int rowOf(const Gtk::TreeModel::iterator& it) const { return (*it)[columns_.index]; }
+  // Redraws the row and tells screen readers its cells changed.
+  void touchRow(int row);
+  // The row under the pointer (-1: none); rows show marks while hovered.
+  void setHoverRow(int row);
   // The row at a point of the tree's bin window; -1 for none.
   int rowAt(double binX, double binY, Gtk::TreeViewColumn** column = nullptr) const;
   static void setFixedWidth(Gtk::TreeViewColumn& column, int width);

@@ -187,6 +187,7 @@ void QueueList::syncWithQueue() {
   const bool rowsChanged = queue.changeCounter() != seenCounter_ || queue.length() != seenLength_;
   const bool currentChanged = queue.currentIdx() != seenIndex_;
   if (!rowsChanged && !currentChanged) return;
+  const int previousIndex = seenIndex_;
   seenCounter_ = queue.changeCounter();
   seenLength_ = queue.length();
   seenIndex_ = queue.currentIdx();
@@ -198,7 +199,9 @@ void QueueList::syncWithQueue() {
     if (initialScrollDone_ && context_.appState && context_.appState->queueScrollOffset == -1)
       Glib::signal_idle().connect_once([this] { scrollToCurrent(false); });
   } else {
-    redraw();
+    // Only the current mark moved.
+    touchRow(previousIndex);
+    touchRow(seenIndex_);
   }
 }
 

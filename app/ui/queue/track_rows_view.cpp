@@ -257,11 +257,7 @@ bool TrackRowsView::onMotion(GdkEventMotion* event) {
     }
     return true;
   }
-  const int row = rowAt(event->x, event->y);
-  if (row != hoverRow_) {
-    hoverRow_ = row;
-    tree_.queue_draw();
-  }
+  setHoverRow(rowAt(event->x, event->y));
   return false;
 }
 
