@@ -91,7 +91,8 @@ bool rowsLaidOut(TrackRowsView& list) {
 }
 
 // Drags row `row` of `list` from a third of its width by (dx, dy).
-void swipe(TrackRowsView& list, int row, double dx, double dy) {
+// `swipingAtRelease`: whether a list reported a swipe just before the release.
+void swipe(TrackRowsView& list, int row, double dx, double dy, bool* swipingAtRelease = nullptr) {
   ASSERT_TRUE(rowsLaidOut(list));
   const double x = list.treeView().get_allocated_width() / 3.0;
   const double y = (row + 0.5) * list.rowHeight() - list.scrollOffset();
@@ -100,6 +101,7 @@ void swipe(TrackRowsView& list, int row, double dx, double dy) {
   sendRowsPointer(list, GDK_BUTTON_PRESS, x, y, time);
   for (int step = 1; step <= 4; ++step)
     sendRowsPointer(list, GDK_MOTION_NOTIFY, x + dx * step / 4, y + dy * step / 4, time += 50);
+  if (swipingAtRelease) *swipingAtRelease = TrackRowsView::isAnySwiping();
   sendRowsPointer(list, GDK_BUTTON_RELEASE, x + dx, y + dy, time += 50);
 }
 
@@ -287,12 +289,17 @@ TEST_F(QueueTest, SwipingARowSidewaysRemovesIt) {
   const double width = list->treeView().get_allocated_width();
 
   // Too short or mostly vertical: nothing goes.
+  bool swiping = true;
   swipe(*list, 3, 0.2 * width, 0);
-  swipe(*list, 3, 0.5 * width, 0.6 * width);
+  swipe(*list, 3, 0.5 * width, 0.6 * width, &swiping);
   settle();
   EXPECT_EQ(playback().queue.length(), 4);
+  EXPECT_FALSE(swiping);
 
-  swipe(*list, 3, 0.5 * width, 0);
+  // While a row is swiped the drawers around the list leave the drag alone.
+  swipe(*list, 3, 0.5 * width, 0, &swiping);
+  EXPECT_TRUE(swiping);
+  EXPECT_FALSE(TrackRowsView::isAnySwiping());
   ASSERT_TRUE(pumpUntil([&] { return list->rowCount() == 3; }));
   EXPECT_EQ(playback().queue.items(), all);
   swipe(*list, 1, -0.5 * width, 0);

@@ -22,6 +22,7 @@
 #include "ui/home/tab_bars.h"
 #include "ui/playback/bottom_controls.h"
 #include "ui/queue/queue_or_lyrics.h"
+#include "ui/queue/track_rows_view.h"
 #include "ui/theme/icons.h"
 #include "ui/ui_context.h"
 
@@ -212,6 +213,8 @@ void MainPage::closeEndDrawer() {
 void MainPage::onDrawerDragEnd(double dx, double dy) {
   auto& app = *context_.appState;
   if (app.controlsSheetDegree != OpenDegree::closed || std::abs(dx) < 2 * std::abs(dy)) return;
+  // A row swiped away in the queue drawer is not a push on the drawer.
+  if (TrackRowsView::isAnySwiping()) return;
   auto page = app.currPage();
   if (page && page->type() == PageDescrType::webView) return;
   const double width = std::max(1, get_allocated_width());

@@ -17,6 +17,7 @@ namespace tw::ui {
 
 namespace {
 constexpr int kMarkWidth = 40;
+const TrackRowsView* gSwiping = nullptr;
 constexpr int kAxisLockPx = 8;
 }  // namespace
 
@@ -112,10 +113,24 @@ TrackRowsView::TrackRowsView(UiContext& context, Hooks hooks, int rowHeight, int
   swipe_->signal_drag_begin().connect([this](double x, double y) { swipeBegin(x, y); });
   swipe_->signal_drag_update().connect([this](double dx, double dy) { swipeUpdate(dx, dy); });
   swipe_->signal_drag_end().connect([this](double dx, double dy) { swipeEnd(dx, dy); });
+  // Taken over by another gesture: the row stays.
+  swipe_->signal_cancel().connect([this](GdkEventSequence*) {
+    if (gSwiping == this) gSwiping = nullptr;
+    swipeRow_ = -1;
+    swipeAxis_ = 0;
+    swipeDx_ = 0;
+    tree_.queue_draw();
+  });
   reload();
 }
 
-TrackRowsView::~TrackRowsView() = default;
+TrackRowsView::~TrackRowsView() {
+  if (gSwiping == this) gSwiping = nullptr;
+}
+
+bool TrackRowsView::isAnySwiping() {
+  return gSwiping != nullptr;
+}
 
 void TrackRowsView::onLongPress(double x, double y) {
   int bx = 0, by = 0;
@@ -190,6 +205,7 @@ void TrackRowsView::swipeUpdate(double dx, double dy) {
     if (std::abs(dx) > kAxisLockPx && std::abs(dx) > std::abs(dy)) {
       swipeAxis_ = 1;
       swiped_ = true;
+      gSwiping = this;
       swipe_->set_state(Gtk::EVENT_SEQUENCE_CLAIMED);
     } else if (std::abs(dy) > kAxisLockPx) {
       swipeAxis_ = 2;
@@ -206,6 +222,7 @@ void TrackRowsView::swipeUpdate(double dx, double dy) {
 void TrackRowsView::swipeEnd(double dx, double dy) {
   const int row = swipeRow_;
   const bool horizontal = swipeAxis_ == 1;
+  if (gSwiping == this) gSwiping = nullptr;
   swipeRow_ = -1;
   swipeAxis_ = 0;
   swipeDx_ = 0;

@@ -74,6 +74,9 @@ class TrackRowsView : public RowNumberList {
   void tapFooter();
   // The row being swiped sideways (-1 when none).
   int swipingRow() const { return swipeAxis_ == 1 ? swipeRow_ : -1; }
+  // Whether some list is swiping a row: the drag is the row's, not the
+  // drawers' around it.
+  static bool isAnySwiping();
   // A handle drag of `from` dropped at position `to` (0..count).
   void dropRow(int from, int to);
 
