@@ -13,55 +13,22 @@
 # (`Swap state to: "SidebarNav"`).
 #
 # Usage: keyboard_test.sh BUILD_DIR
-# shellcheck source=lib/harness.sh source-path=SCRIPTDIR
-source "$(dirname "${BASH_SOURCE[0]}")/lib/harness.sh"
+# shellcheck source=lib/player.sh source-path=SCRIPTDIR
+source "$(dirname "${BASH_SOURCE[0]}")/lib/player.sh"
 
-BUILD=${1:?usage: keyboard_test.sh BUILD_DIR}
-APP=$(cd "$BUILD" && pwd)/marrowdeck
-[ -x "$APP" ] || tw_fail "$APP is not built (cmake --build $BUILD --target marrowdeck)"
-for tool in ffmpeg playerctl import; do
-  command -v "$tool" >/dev/null 2>&1 || tw_fail "missing tool: $tool (install the packages in scripts/deps)"
-done
-"$TW_PYTHON" -c 'import pyatspi' 2>/dev/null ||
-  tw_fail "$TW_PYTHON cannot import pyatspi (install python3-pyatspi and at-spi2-core)"
-
-tw_harness_init
-export MARROWDECK_AUDIO_SINK="fakesink sync=true"
-APP_DIR=$(tw_app_dir)
-CONFIG=$APP_DIR/config.json
+tw_player_init "$@"
 KEYMAP=$APP_DIR/keyMappings.json
-# The log: the running player's standard output (one file per run).
-LOG=/dev/null
-MUSIC=$TW_WORK/music
-STEP=setup
-APP_PID=""
-WID=""
 
 # ---- helpers
 
-# On failure the screen, the buttons on it and the focus switches are kept
-# beside the logs.
-fail() {
-  local shots=$TW_WORK/shots
-  mkdir -p "$shots"
-  if import -window root "$shots/step-$STEP.png" 2>/dev/null; then
-    echo "screenshot at failure: $shots/step-$STEP.png" >&2
-  fi
-  if [ -n "$APP_PID" ]; then at buttons >"$shots/step-$STEP-buttons.txt" 2>&1 || true; fi
-  echo "focus switches so far: $(swaps | tr '\n' ' ')" >&2
-  tw_fail "step $STEP: $*"
-}
+# A failure also keeps the focus switches.
+fail_extra() { echo "focus switches so far: $(swaps | tr '\n' ' ')" >&2; }
 
-at() { "$TW_PYTHON" "$TW_E2E_LIB/atspi.py" "$APP_PID" "$@"; }
-
-# Output is captured before it is searched: with pipefail, `at … | grep -q`
-# fails whenever grep stops reading early.
-buttons_now() { at "$@" buttons 2>/dev/null | cut -f1; }
 # The header's title is the only label that reads like a page: the sidebar
 # entries with the same words are buttons.
 header_is() {
   local labels page
-  labels=$(at labels 2>/dev/null) || return 1
+  labels=$(labels_now) || return 1
   grep -qxF -- "$1" <<<"$labels" || return 1
   for page in Tracks Settings Appearance Sync Plugins; do
     [ "$page" = "$1" ] && continue
@@ -99,10 +66,6 @@ search_text_is() {
   [ "$text" = "$1" ]
 }
 
-log_mark() { wc -l <"$LOG"; }
-# logged_since MARK TEXT: TEXT is in a line after the first MARK lines.
-logged_since() { tail -n +$(($1 + 1)) "$LOG" 2>/dev/null | grep -qF -- "$2"; }
-count_since() { tail -n +$(($1 + 1)) "$LOG" 2>/dev/null | grep -cF -- "$2" || true; }
 # The focus state switches in the log, oldest first.
 swaps() { grep -oE 'Swap state to: "[A-Za-z]+"' "$LOG" 2>/dev/null | cut -d'"' -f2 || true; }
 current_state() { swaps | tail -n1; }
@@ -115,71 +78,12 @@ expect_swap() {
     fail "$3: the focus did not switch to $2; switches since: $(tail -n +$(($1 + 1)) "$LOG" | grep -oE 'Swap state to: "[A-Za-z]+"' | cut -d'"' -f2 | tr '\n' ' ')"
 }
 
-mpris_status() { playerctl -p tunewright status 2>/dev/null || true; }
-mpris_title() { playerctl -p tunewright metadata title 2>/dev/null || true; }
-now_playing() { echo "$(mpris_status) / $(mpris_title)"; }
-is_status() { [ "$(mpris_status)" = "$1" ]; }
-# expect_playing TITLE BEFORE WHAT: after WHAT, the first song to play other
-# than BEFORE must be TITLE (waiting for TITLE itself could be fooled by a
-# wrong song being followed by the right one).
-is_playing_other_than() { [ "$(mpris_status)" = Playing ] && [ "$(mpris_title)" != "$1" ]; }
-expect_playing() {
-  local title=$1 before=$2 what=$3
-  tw_poll 15000 is_playing_other_than "$before" ||
-    fail "$what: the media session still shows $(now_playing)"
-  [ "$(mpris_title)" = "$title" ] || fail "$what: \"$(mpris_title)\" plays, expected \"$title\""
-}
-# expect_status STATUS TITLE WHAT
-expect_status() {
-  tw_poll 10000 is_status "$1" || fail "$3: the media session shows $(now_playing), expected $1"
-  [ "$(mpris_title)" = "$2" ] || fail "$3: the media session shows $(now_playing), expected $1 / $2"
-}
-
-# The pointer rests in the header, between the title and the search field,
-# where it hovers nothing that takes keys.
-point_inside() { xdotool mousemove --window "$WID" --sync 300 40; }
 keys() { xdotool key "$@"; }
 
-# Standard error of RUN without the noise of being observed: GTK 3's button
-# and popover accessibles answer a NULL state set once their widget is
-# destroyed, and the accessibility bridge then logs three Atk criticals and
-# one g_object_unref critical per object whenever a client reads the tree.
-
-# close_app RUN: closes the window; the run must end with status 0 and
-# without GLib/GTK criticals or errors.
-close_app() {
-  local rest
-  STEP="close $1"
-  tw_close_window "$WID"
-  tw_wait_exit "$APP_PID" 10000
-  APP_PID=""
-  rest=$(tw_app_stderr_without_atk_noise "$1")
-  if [ "$TW_EXIT_STATUS" -ne 0 ] || grep -qE -- '-(CRITICAL|ERROR) \*\*' <<<"$rest"; then
-    fail "run \"$1\" ended with status $TW_EXIT_STATUS (0 expected; 139 is a segmentation fault); its standard error:
-${rest:-(nothing)}"
-  fi
-}
-
-has_session() {
-  local names
-  names=$(playerctl -l 2>/dev/null) || return 1
-  grep -qx tunewright <<<"$names"
-}
-window_is() { [ "$(xdotool getwindowgeometry "$WID" 2>/dev/null | awk '/Geometry:/ { print $2 }')" = "$1" ]; }
-
-# start_app RUN: a player on the fixture folder, wide, with its list shown,
-# its media session up and the pointer inside it.
-start_app() {
-  tw_start_app "$1" "$APP"
-  LOG=$TW_WORK/logs/$1.out
-  APP_PID=$TW_LAST_PID
-  tw_wait_window "$APP_PID"
-  WID=$TW_LAST_WID
-  xdotool windowsize "$WID" 1280 720
-  tw_poll 10000 window_is 1280x720 || fail "the window does not take the size 1280x720"
-  xdotool windowfocus --sync "$WID" 2>/dev/null || true
-  tw_poll 10000 logged_since 0 "list shown: 5 rows" || fail "the log never says \"list shown: 5 rows\""
-  tw_poll 10000 has_session || fail "the media session (MPRIS name tunewright) is not on the bus"
+# start_keys RUN: a player on the fixture folder, wide, with its list
+# shown, its media session up, the pointer inside it and nothing done yet.
+start_keys() {
+  start_app "$1" 5
   # The wide layout's search is a text field (a button in the narrow one).
   tw_poll 10000 search_lacks_focus || fail "no search text field on screen at 1280x720"
   point_inside
@@ -189,22 +93,15 @@ start_app() {
 
 # ---- fixture: five songs whose file order and title order differ; each
 # lasts long enough not to end (and move on) during the test.
-mkdir -p "$MUSIC" "$APP_DIR"
-make_song() {
-  ffmpeg -nostdin -hide_banner -loglevel error -y \
-    -f lavfi -i "sine=frequency=$3:duration=90" -ac 1 -c:a libmp3lame -b:a 32k \
-    -metadata title="$2" -metadata artist="Keyboard Fixture" "$MUSIC/$1" ||
-    tw_fail "ffmpeg could not make $1"
-}
-make_song 01.mp3 "Quiet Harbour" 330
-make_song 02.mp3 "Linen Sky" 392
-make_song 03.mp3 "Amber Steps" 440
-make_song 04.mp3 "Night Orchard" 494
-make_song 05.mp3 "Fern Valley" 523
+make_song 01.mp3 "Quiet Harbour" 330 "Keyboard Fixture"
+make_song 02.mp3 "Linen Sky" 392 "Keyboard Fixture"
+make_song 03.mp3 "Amber Steps" 440 "Keyboard Fixture"
+make_song 04.mp3 "Night Orchard" 494 "Keyboard Fixture"
+make_song 05.mp3 "Fern Valley" 523 "Keyboard Fixture"
 SORTED=("Amber Steps" "Fern Valley" "Linen Sky" "Night Orchard" "Quiet Harbour")
 
 printf '{"musicSourceDir":"%s","logging.isLogView":true,"logging.isLogDebug":true}' "$MUSIC" >"$CONFIG"
-start_app main
+start_keys main
 
 # ---- a. the list focus starts on the first row; J, J, Enter plays the third
 STEP=a
@@ -311,7 +208,7 @@ table["play_next"] = ["M"]
 with open(path, "w") as f:
     json.dump(table, f, indent=2)
 EOF
-start_app remapped
+start_keys remapped
 keys Return
 expect_playing "${SORTED[0]}" "" "Enter after the restart"
 keys m

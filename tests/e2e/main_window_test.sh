@@ -7,127 +7,15 @@
 # (playerctl) and the player's log.
 #
 # Usage: main_window_test.sh BUILD_DIR [INSTALL_PREFIX (not used)]
-# shellcheck source=lib/harness.sh source-path=SCRIPTDIR
-source "$(dirname "${BASH_SOURCE[0]}")/lib/harness.sh"
+# shellcheck disable=SC2119  # read_table's arguments (which table) are optional
+# shellcheck source=lib/player.sh source-path=SCRIPTDIR
+source "$(dirname "${BASH_SOURCE[0]}")/lib/player.sh"
 
-BUILD=${1:?usage: main_window_test.sh BUILD_DIR}
-APP=$(cd "$BUILD" && pwd)/marrowdeck
-[ -x "$APP" ] || tw_fail "$APP is not built (cmake --build $BUILD --target marrowdeck)"
-for tool in ffmpeg playerctl gdbus; do
-  command -v "$tool" >/dev/null 2>&1 || tw_fail "missing tool: $tool (install the packages in scripts/deps)"
-done
-"$TW_PYTHON" -c 'import pyatspi' 2>/dev/null ||
-  tw_fail "$TW_PYTHON cannot import pyatspi (install python3-pyatspi and at-spi2-core)"
-
-tw_harness_init
-export MARROWDECK_AUDIO_SINK="fakesink sync=true"
-APP_DIR=$(tw_app_dir)
-CONFIG=$APP_DIR/config.json
-LOG=$APP_DIR/log.txt
-MUSIC=$TW_WORK/music
-STEP=setup
-APP_PID=""
-WID=""
+tw_player_init "$@"
+need_tools gdbus
 
 # ---- helpers
 
-# On failure the screen and the buttons on it are kept beside the logs.
-fail() {
-  local shots=$TW_WORK/shots
-  mkdir -p "$shots"
-  if import -window root "$shots/step-$STEP.png" 2>/dev/null; then
-    echo "screenshot at failure: $shots/step-$STEP.png" >&2
-  fi
-  if [ -n "$APP_PID" ]; then at buttons >"$shots/step-$STEP-buttons.txt" 2>&1 || true; fi
-  tw_fail "step $STEP: $*"
-}
-
-at() { "$TW_PYTHON" "$TW_E2E_LIB/atspi.py" "$APP_PID" "$@"; }
-
-# Output is captured before it is searched: with pipefail, `at … | grep -q`
-# fails whenever grep stops reading early.
-# The names of the push buttons on screen; arguments (--in TITLE, --beside
-# NAME) narrow the search as in lib/atspi.py.
-buttons_now() { at "$@" buttons 2>/dev/null | cut -f1; }
-# has_button NAME [--in TITLE] [--beside NAME]
-has_button() {
-  local name=$1 names
-  shift
-  names=$(buttons_now "$@") || return 1
-  grep -qxF -- "$name" <<<"$names"
-}
-lacks_button() {
-  local name=$1 names
-  shift
-  names=$(buttons_now "$@") || return 1
-  ! grep -qxF -- "$name" <<<"$names"
-}
-has_label() {
-  local labels
-  labels=$(at labels 2>/dev/null) || return 1
-  grep -qxF -- "$1" <<<"$labels"
-}
-
-# Centre of the push button NAME ("X Y"), only when it can be pressed;
-# extra arguments (--in TITLE, --beside NAME) narrow the search.
-button_centre() {
-  local name=$1 line x y w h state
-  shift
-  line=$(at "$@" buttons 2>/dev/null | awk -F'\t' -v n="$name" '$1 == n { print; exit }')
-  [ -n "$line" ] || return 1
-  IFS=$'\t' read -r _ line state <<<"$line"
-  [ "$state" = enabled ] || return 1
-  read -r x y w h <<<"$line"
-  echo "$((x + w / 2)) $((y + h / 2))"
-}
-
-# click_button NAME [--in TITLE] [--beside NAME]: a real pointer click in the
-# middle of it.
-click_button() {
-  local centre
-  tw_poll 10000 button_centre "$@" >/dev/null || fail "no push button \"$1\" to press on screen"
-  centre=$(button_centre "$@")
-  # shellcheck disable=SC2086  # "X Y"
-  xdotool mousemove --sync $centre click 1
-}
-
-# Centre of the title cell of Tracks row ROW ("X Y").
-cell_centre() {
-  local out x y w h
-  out=$(at cell "$1" 1 2>/dev/null) || return 1
-  read -r x y w h <<<"$out"
-  echo "$((x + w / 2)) $((y + h / 2))"
-}
-
-# click_row ROW BUTTON: a pointer click on the title cell of a Tracks row.
-click_row() {
-  local centre
-  tw_poll 10000 cell_centre "$1" >/dev/null || fail "no title cell in row $1 of the Tracks list"
-  centre=$(cell_centre "$1")
-  # shellcheck disable=SC2086  # "X Y"
-  xdotool mousemove --sync $centre click "$2"
-}
-
-# Leaves the pointer where it hovers no row.
-park_pointer() { xdotool mousemove --sync 2 2; }
-
-log_mark() { wc -l <"$LOG"; }
-# logged_since MARK TEXT: TEXT is in a line after the first MARK lines.
-logged_since() { tail -n +$(($1 + 1)) "$LOG" 2>/dev/null | grep -qF -- "$2"; }
-
-window_size() {
-  local line width="" height=""
-  while IFS= read -r line; do
-    case $line in
-      WIDTH=*) width=${line#WIDTH=} ;;
-      HEIGHT=*) height=${line#HEIGHT=} ;;
-    esac
-  done < <(xdotool getwindowgeometry --shell "$1" 2>/dev/null)
-  echo "${width}x${height}"
-}
-
-mpris_status() { playerctl -p tunewright status 2>/dev/null || true; }
-mpris_title() { playerctl -p tunewright metadata title 2>/dev/null || true; }
 is_playing_title() { [ "$(mpris_status)" = Playing ] && [ "$(mpris_title)" = "$1" ]; }
 can_go_next() {
   local reply
@@ -141,59 +29,8 @@ cannot_go_next() {
   can_go_next || s=$?
   [ "$s" -eq 1 ]
 }
-# expect_playing TITLE BEFORE WHAT: after WHAT, the first song to play other
-# than BEFORE must be TITLE (waiting for TITLE itself could be fooled by a
-# song ending and the next one starting on its own).
-is_playing_other_than() { [ "$(mpris_status)" = Playing ] && [ "$(mpris_title)" != "$1" ]; }
-expect_playing() {
-  local title=$1 before=$2 what=$3
-  tw_poll 15000 is_playing_other_than "$before" ||
-    fail "$what: the media session still shows \"$(mpris_status)\" / \"$(mpris_title)\""
-  [ "$(mpris_title)" = "$title" ] || fail "$what: \"$(mpris_title)\" plays, expected \"$title\""
-}
-
-# Standard error of RUN without the noise of being observed: GTK 3's button
-# and popover accessibles answer a NULL state set once their widget is
-# destroyed (each layout switch destroys many), and the accessibility bridge
-# then logs three Atk criticals and one g_object_unref critical per object
-# whenever a client reads the tree. Anything else stays.
-
-# close_app RUN: closes the window; the run must end with status 0 and must
-# not have printed GLib/GTK criticals or errors on the way (collected here, at
-# the end, so that every step above gets to run first).
-close_app() {
-  local rest
-  STEP="close $1"
-  tw_close_window "$WID"
-  tw_wait_exit "$APP_PID" 10000
-  APP_PID=""
-  rest=$(tw_app_stderr_without_atk_noise "$1")
-  if [ "$TW_EXIT_STATUS" -ne 0 ] || grep -qE -- '-(CRITICAL|ERROR) \*\*' <<<"$rest"; then
-    fail "run \"$1\" ended with status $TW_EXIT_STATUS (0 expected; 139 is a segmentation fault); its standard error:
-${rest:-(nothing)}"
-  fi
-}
-
-start_app() {
-  tw_start_app "$1" "$APP"
-  APP_PID=$TW_LAST_PID
-  tw_wait_window "$APP_PID"
-  WID=$TW_LAST_WID
-  xdotool windowfocus --sync "$WID" 2>/dev/null || true
-}
 
 # ---- the table through the accessibility bus
-
-# Reads the Tracks table into TABLE_SHAPE ("ROWS COLUMNS") and TABLE_ROWS (one
-# line per row, cells separated by the unit separator: empty cells survive).
-read_table() {
-  local out
-  out=$(at table 2>/dev/null) || return 1
-  TABLE_SHAPE=${out%%$'\n'*}
-  TABLE_ROWS=()
-  if [[ $out == *$'\n'* ]]; then mapfile -t TABLE_ROWS <<<"${out#*$'\n'}"; fi
-  TABLE_ROWS=("${TABLE_ROWS[@]//$'\t'/$'\x1f'}")
-}
 
 # The table as "title|artist|album|duration" lines (five columns) or
 # "title|subtitle|trailing" lines (three), the title cell cut at its line
@@ -220,35 +57,29 @@ table_shape_is() { read_table && [ "$TABLE_SHAPE" = "$1" ]; }
 # ---- fixture: five short songs; their file order, title order and artist
 # order all differ. "&" and "'" go through the list's markup. The songs
 # played in c and d last long enough not to end during those steps.
-mkdir -p "$MUSIC"
 declare -A ARTIST ALBUM LENGTH
-make_song() {
+# add_song FILE TITLE ARTIST ALBUM SECONDS HZ: makes the song and notes what
+# the list should show for it.
+add_song() {
   local file=$1 title=$2 artist=$3 album=$4 seconds=$5 hz=$6
   ARTIST[$title]=$artist ALBUM[$title]=$album LENGTH[$title]=$(printf '0:%02d' "$seconds")
-  ffmpeg -nostdin -hide_banner -loglevel error -y \
-    -f lavfi -i "sine=frequency=$hz:duration=$seconds" -ac 1 -c:a libmp3lame -b:a 32k \
-    -metadata title="$title" -metadata artist="$artist" -metadata album="$album" "$MUSIC/$file" ||
-    tw_fail "ffmpeg could not make $file"
+  make_song "$file" "$title" "$hz" "$artist" "$album" "$seconds"
 }
-make_song 01.mp3 "Moss & Mirrors" "Quill Harbour" "Low Tide" 13 330
-make_song 02.mp3 "Copper Lantern" "Ines Varga" "Night Ferry" 19 392
-make_song 03.mp3 "Wren's Last Song" "Oskar Bell" "Low Tide" 17 440
-make_song 04.mp3 "Atlas of Rain" "Dana Rook" "Paper Kites" 11 494
-make_song 05.mp3 "Glass Orchard" "Ines Varga" "Night Ferry" 15 523
+add_song 01.mp3 "Moss & Mirrors" "Quill Harbour" "Low Tide" 13 330
+add_song 02.mp3 "Copper Lantern" "Ines Varga" "Night Ferry" 19 392
+add_song 03.mp3 "Wren's Last Song" "Oskar Bell" "Low Tide" 17 440
+add_song 04.mp3 "Atlas of Rain" "Dana Rook" "Paper Kites" 11 494
+add_song 05.mp3 "Glass Orchard" "Ines Varga" "Night Ferry" 15 523
 SORTED=("Atlas of Rain" "Copper Lantern" "Glass Orchard" "Moss & Mirrors" "Wren's Last Song")
 
 WIDE_ROWS=$(for t in "${SORTED[@]}"; do echo "$t|${ARTIST[$t]}|${ALBUM[$t]}|${LENGTH[$t]}"; done)
 
-mkdir -p "$APP_DIR"
 printf '{"musicSourceDir":"%s","logging.isLogView":true}' "$MUSIC" >"$CONFIG"
-start_app main
-tw_poll 10000 grep -qF 'list shown: 5 rows' "$LOG" || fail "the log never says \"list shown: 5 rows\""
-has_session() {
-  local names
-  names=$(playerctl -l 2>/dev/null) || return 1
-  grep -qx tunewright <<<"$names"
-}
-tw_poll 10000 has_session || fail "the media session (MPRIS name tunewright) is not on the bus"
+# At the size it first takes: step a resizes it.
+launch_app main
+focus_window
+expect_list 5
+expect_session
 [ "$(mpris_status)" = Stopped ] || fail "something plays before anything was clicked: $(mpris_status)"
 
 # ---- a. the layout follows the window size: wide above 768 × 500, else narrow
@@ -277,7 +108,7 @@ resize_to() {
   mark=$(log_mark)
   xdotool windowsize "$WID" "$width" "$height"
   tw_poll 10000 logged_since "$mark" "layout: $layout" ||
-    fail "at ${width}x${height} (window now $(window_size "$WID")) the log has no \"layout: $layout\""
+    fail "at ${width}x${height} (window now $(window_size)) the log has no \"layout: $layout\""
   tw_poll 10000 shows_layout "$layout" ||
     fail "at ${width}x${height} the $layout layout's buttons are not all on screen; they are: $(buttons_now | tr '\n' ',')"
 }
@@ -346,10 +177,7 @@ add_to_queue() {
 add_to_queue 0
 tw_poll 5000 can_go_next || fail "after \"Add to queue\" the media session still offers no next track"
 add_to_queue 2
-is_playing_title "${SORTED[last]}" || fail "adding to the queue changed what plays: $(mpris_status) / $(mpris_title)"
-skip_to_next() {
-  playerctl -p tunewright next 2>/dev/null || fail "the media session refused \"next\" while \"$(mpris_title)\" plays"
-}
+is_playing_title "${SORTED[last]}" || fail "adding to the queue changed what plays: $(now_playing)"
 skip_to_next
 expect_playing "${SORTED[0]}" "${SORTED[last]}" "next after the last row"
 skip_to_next
@@ -365,7 +193,8 @@ printf '{"musicSourceDir":"","logging.isLogView":true}' >"$CONFIG"
 # A place in the chooser's sidebar leads to the folder in one click.
 mkdir -p "$XDG_CONFIG_HOME/gtk-3.0"
 echo "file://$MUSIC Fixture Music" >"$XDG_CONFIG_HOME/gtk-3.0/bookmarks"
-start_app nofolder
+launch_app nofolder
+focus_window
 tw_poll 15000 has_label "Select the music folder" || fail "no \"Select the music folder\" without a music folder"
 tw_poll 5000 has_button Choose || fail "no \"Choose\" button without a music folder"
 
@@ -398,13 +227,12 @@ grep -qF '"musicSourceDir":""' "$CONFIG" || fail "Cancel changed the music folde
 
 open_chooser
 place_centre() {
-  local x y w h
-  read -r x y w h < <(at --in "$CHOOSER" where "Fixture Music" 2>/dev/null) || return 1
-  echo "$((x + w / 2)) $((y + h / 2))"
+  local box
+  box=$(at --in "$CHOOSER" where "Fixture Music" 2>/dev/null) || return 1
+  centre_of "$box"
 }
 tw_poll 10000 place_centre >/dev/null || fail "the chooser lists no \"Fixture Music\" place"
-# shellcheck disable=SC2046  # "X Y"
-xdotool mousemove --sync $(place_centre) click 1
+click_at "$(place_centre)"
 mark=$(log_mark)
 click_button Choose --in "$CHOOSER"
 tw_poll 10000 chooser_gone || fail "the folder chooser stays open after Choose"

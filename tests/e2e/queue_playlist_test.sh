@@ -8,17 +8,10 @@
 # playlist files in the music folder.
 #
 # Usage: queue_playlist_test.sh BUILD_DIR [INSTALL_PREFIX (not used)]
-# shellcheck source=lib/harness.sh source-path=SCRIPTDIR
-source "$(dirname "${BASH_SOURCE[0]}")/lib/harness.sh"
-# shellcheck source=lib/player.sh
-source "$TW_E2E_LIB/player.sh"
+# shellcheck source=lib/player.sh source-path=SCRIPTDIR
+source "$(dirname "${BASH_SOURCE[0]}")/lib/player.sh"
 
-BUILD=${1:?usage: queue_playlist_test.sh BUILD_DIR}
-APP=$(cd "$BUILD" && pwd)/marrowdeck
-[ -x "$APP" ] || tw_fail "$APP is not built (cmake --build $BUILD --target marrowdeck)"
-
-tw_harness_init
-tw_player_init
+tw_player_init "$@"
 
 # Faults that leave the later steps meaningful are collected and reported at
 # the end, so that one of them does not hide the others.
@@ -81,16 +74,23 @@ queue_cell_text() {
 }
 queue_cell_is() { [ "$(queue_cell_text "$1" "$2")" = "$3" ]; }
 
+# expect_queue_edit WHAT MARK LOGGED PLAYING NEXT TITLE...: after WHAT (since
+# log line MARK) the queue reads TITLE..., the log says LOGGED, PLAYING still
+# plays, and "next" then plays NEXT: what follows takes the new order.
+expect_queue_edit() {
+  local what=$1 mark=$2 logged=$3 playing=$4 next=$5
+  shift 5
+  tw_poll 10000 queue_is "$@" || fail "after $what the queue reads: $(queue_titles | tr '\n' ',')"
+  logged_since "$mark" "$logged" || fail "the log has no \"$logged\""
+  [ "$(now_playing)" = "Playing / $playing" ] || fail "$what changed what plays: $(now_playing)"
+  skip_to_next
+  expect_playing "$next" "$playing" "next after $what"
+}
+
 # ---- a. a click on the first row plays it; the queue in the right panel is
 # the list
 STEP=a
-cell_centre() {
-  local out
-  out=$(at --table 0 cell "$1" 1 2>/dev/null) || return 1
-  centre_of "$out"
-}
-tw_poll 10000 cell_centre 0 >/dev/null || fail "no title cell in row 0 of the Tracks list"
-click_at "$(cell_centre 0)"
+click_row 0
 expect_playing "${SORTED[0]}" "" "clicking the first row"
 tw_poll 10000 find_queue_table ||
   fail "the right panel shows no queue beside the list; tables: $(at tables 2>&1 | tr '\n' ',')"
@@ -120,13 +120,7 @@ done
 xdotool mouseup 1
 park_pointer
 moved=("${SORTED[0]}" "${SORTED[3]}" "${SORTED[1]}" "${SORTED[2]}")
-tw_poll 10000 queue_is "${moved[@]}" ||
-  fail "after dragging row 3 above row 1 the queue reads: $(queue_titles | tr '\n' ',')"
-logged_since "$mark" "Queue: move 3 -> 1" || fail "the log has no \"Queue: move 3 -> 1\""
-[ "$(now_playing)" = "Playing / ${SORTED[0]}" ] || fail "the drag changed what plays: $(now_playing)"
-# What plays next follows the new order.
-playerctl -p tunewright next 2>/dev/null || fail "the media session refused \"next\""
-expect_playing "${SORTED[3]}" "${SORTED[0]}" "next after the drag"
+expect_queue_edit "dragging row 3 above row 1" "$mark" "Queue: move 3 -> 1" "${SORTED[0]}" "${SORTED[3]}" "${moved[@]}"
 tw_pass "b. dragging \"${SORTED[3]}\" by its handle to below the playing entry moves it there; next plays it"
 
 # ---- c. the remove mark under the pointer takes an entry out
@@ -171,12 +165,8 @@ mark=$(log_mark)
 click_at "$(centre_of "$box")"
 park_pointer
 left=("${moved[0]}" "${moved[1]}" "${moved[3]}")
-tw_poll 10000 queue_is "${left[@]}" ||
-  fail "after clicking the remove mark of \"${moved[2]}\" the queue reads: $(queue_titles | tr '\n' ',')"
-logged_since "$mark" "Queue: remove $target" || fail "the log has no \"Queue: remove $target\""
-[ "$(now_playing)" = "Playing / ${moved[1]}" ] || fail "removing another entry changed what plays: $(now_playing)"
-playerctl -p tunewright next 2>/dev/null || fail "the media session refused \"next\""
-expect_playing "${moved[3]}" "${moved[1]}" "next after the removal"
+expect_queue_edit "clicking the remove mark of \"${moved[2]}\"" "$mark" "Queue: remove $target" \
+  "${moved[1]}" "${moved[3]}" "${left[@]}"
 tw_pass "c. hovering a queue row shows \"✕\"; clicking it removes \"${moved[2]}\" and next skips to \"${moved[3]}\""
 
 # ---- d. the playlist editor renames a playlist

@@ -9,17 +9,10 @@
 # keyMappings.json, cached_file_info.json).
 #
 # Usage: settings_test.sh BUILD_DIR [INSTALL_PREFIX (not used)]
-# shellcheck source=lib/harness.sh source-path=SCRIPTDIR
-source "$(dirname "${BASH_SOURCE[0]}")/lib/harness.sh"
-# shellcheck source=lib/player.sh
-source "$TW_E2E_LIB/player.sh"
+# shellcheck source=lib/player.sh source-path=SCRIPTDIR
+source "$(dirname "${BASH_SOURCE[0]}")/lib/player.sh"
 
-BUILD=${1:?usage: settings_test.sh BUILD_DIR}
-APP=$(cd "$BUILD" && pwd)/marrowdeck
-[ -x "$APP" ] || tw_fail "$APP is not built (cmake --build $BUILD --target marrowdeck)"
-
-tw_harness_init
-tw_player_init
+tw_player_init "$@"
 KEYMAP=$APP_DIR/keyMappings.json
 CACHE=$APP_DIR/cached_file_info.json
 
@@ -46,11 +39,6 @@ open_page() {
 }
 list_titles() { read_table --table 0 && table_titles; }
 list_is() { [ "$(list_titles)" = "$(printf '%s\n' "$@")" ]; }
-cell_centre() {
-  local out
-  out=$(at --table 0 cell "$1" 1 2>/dev/null) || return 1
-  centre_of "$out"
-}
 # Back to the tracks from a settings page, through the sidebar.
 to_tracks() {
   local mark
@@ -58,10 +46,6 @@ to_tracks() {
   click_button Filesystem
   tw_poll 10000 header_is Tracks Tracks || fail "\"Filesystem\" did not show the tracks; labels: $(labels_now | tr '\n' ',')"
   tw_poll 10000 list_is "${SORTED[@]}" || fail "the Tracks list reads: $(list_titles | tr '\n' ',')"
-}
-play_row() {
-  tw_poll 10000 cell_centre "$1" >/dev/null || fail "no title cell in row $1 of the Tracks list"
-  click_at "$(cell_centre "$1")"
 }
 
 # ---- a. a palette swatch recolours the window and is saved
@@ -181,7 +165,7 @@ tw_poll 5000 has_button M --deep || fail "the table shows no \"M\" chip after Sa
 has_button N --deep && fail "the table still shows an \"N\" chip after Save"
 
 to_tracks
-play_row 0
+click_row 0
 expect_playing "${SORTED[0]}" "" "clicking the first row"
 point_inside
 xdotool key m
@@ -197,7 +181,7 @@ close_app main
 STEP="b (restart)"
 start_app remapped 4
 keymap_has play_next '["M"]' || fail "the restart rewrote keyMappings.json: $(cat "$KEYMAP")"
-play_row 0
+click_row 0
 expect_playing "${SORTED[0]}" "" "clicking the first row after the restart"
 point_inside
 xdotool key m

@@ -1,13 +1,15 @@
-# shellcheck shell=bash disable=SC2034  # TABLE_* and the like are read by the tests
+# shellcheck shell=bash disable=SC2034  # TABLE_*, CONFIG and the like are read by the tests
 # Steps shared by the tests that drive one player through its window: reading
 # it through the accessibility bus, pointer clicks on what it shows, its
 # media session, its log, and starting and closing it.
 #
-# Use: source lib/harness.sh and this file, set APP (the executable), call
-# tw_harness_init, then tw_player_init; a test may define fail_extra to add
+# Use: source this file (it brings lib/harness.sh along) and call
+# tw_player_init with the build folder; a test may define fail_extra to add
 # to what a failure keeps.
 
 TW_PLAYER_LIB=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=harness.sh source-path=SCRIPTDIR
+source "$TW_PLAYER_LIB/harness.sh"
 
 APP_PID=""
 WID=""
@@ -15,11 +17,22 @@ STEP=setup
 # The running player's standard output: its log, one file per run.
 LOG=/dev/null
 
-tw_player_init() {
+# need_tools TOOL...: each must be on PATH.
+need_tools() {
   local tool
-  for tool in ffmpeg playerctl import; do
+  for tool in "$@"; do
     command -v "$tool" >/dev/null 2>&1 || tw_fail "missing tool: $tool (install the packages in scripts/deps)"
   done
+}
+
+# tw_player_init BUILD_DIR: the player built there (APP), a private display
+# and bus, and the fixture folders (MUSIC; APP_DIR with CONFIG).
+tw_player_init() {
+  BUILD=${1:?usage: $(basename "$0") BUILD_DIR}
+  APP=$(cd "$BUILD" && pwd)/marrowdeck
+  [ -x "$APP" ] || tw_fail "$APP is not built (cmake --build $BUILD --target marrowdeck)"
+  tw_harness_init
+  need_tools ffmpeg playerctl import
   "$TW_PYTHON" -c 'import pyatspi' 2>/dev/null ||
     tw_fail "$TW_PYTHON cannot import pyatspi (install python3-pyatspi and at-spi2-core)"
   export MARROWDECK_AUDIO_SINK="fakesink sync=true"
@@ -40,6 +53,7 @@ fail() {
     at buttons >"$shots/step-$STEP-buttons.txt" 2>&1 || true
     at tree >"$shots/step-$STEP-tree.txt" 2>&1 || true
   fi
+  if declare -F fail_extra >/dev/null; then fail_extra; fi
   tw_fail "step $STEP: $*"
 }
 
@@ -96,11 +110,11 @@ move_to() {
   [ "$here" = "$1 $2" ] || xdotool mousemove --sync "$1" "$2"
 }
 
-# click_at "X Y": a real pointer click.
+# click_at "X Y" [BUTTON]: a real pointer click (button 1 unless given).
 click_at() {
   # shellcheck disable=SC2086  # "X Y"
   move_to $1
-  xdotool click 1
+  xdotool click "${2:-1}"
 }
 
 # click_button NAME [--in TITLE] [--beside NAME]: a real pointer click in the
@@ -108,6 +122,20 @@ click_at() {
 click_button() {
   tw_poll 10000 button_centre "$@" >/dev/null || fail "no push button \"$1\" to press on screen"
   click_at "$(button_centre "$@")"
+}
+
+# Centre of the title cell of row ROW of the page's list ("X Y").
+cell_centre() {
+  local out
+  out=$(at --table 0 cell "$1" 1 2>/dev/null) || return 1
+  centre_of "$out"
+}
+
+# click_row ROW [BUTTON]: a pointer click on the title cell of a row of the
+# page's list.
+click_row() {
+  tw_poll 10000 cell_centre "$1" >/dev/null || fail "no title cell in row $1 of the Tracks list"
+  click_at "$(cell_centre "$1")" "${2:-1}"
 }
 
 # Leaves the pointer where it hovers nothing.
@@ -158,6 +186,9 @@ count_since() { tail -n +$(($1 + 1)) "$LOG" 2>/dev/null | grep -cF -- "$2" || tr
 mpris_status() { playerctl -p tunewright status 2>/dev/null || true; }
 mpris_title() { playerctl -p tunewright metadata title 2>/dev/null || true; }
 now_playing() { echo "$(mpris_status) / $(mpris_title)"; }
+skip_to_next() {
+  playerctl -p tunewright next 2>/dev/null || fail "the media session refused \"next\" while \"$(mpris_title)\" plays"
+}
 is_status() { [ "$(mpris_status)" = "$1" ]; }
 has_session() {
   local names
@@ -182,32 +213,53 @@ expect_status() {
 
 # ---- fixture
 
-# make_song FILE TITLE HZ: a 90 s song (long enough not to end during a test)
-# by "Fixture Band".
+# make_song FILE TITLE HZ [ARTIST [ALBUM [SECONDS]]]: a tone in the fixture
+# folder, by "Fixture Band" unless ARTIST is given, on no album unless ALBUM
+# is, 90 s (long enough not to end during a test) unless SECONDS is.
 make_song() {
+  local album_tag=()
+  [ -z "${5:-}" ] || album_tag=(-metadata album="$5")
   ffmpeg -nostdin -hide_banner -loglevel error -y \
-    -f lavfi -i "sine=frequency=$3:duration=90" -ac 1 -c:a libmp3lame -b:a 32k \
-    -metadata title="$2" -metadata artist="Fixture Band" "$MUSIC/$1" ||
+    -f lavfi -i "sine=frequency=$3:duration=${6:-90}" -ac 1 -c:a libmp3lame -b:a 32k \
+    -metadata title="$2" -metadata artist="${4:-Fixture Band}" "${album_tag[@]}" "$MUSIC/$1" ||
     tw_fail "ffmpeg could not make $1"
 }
 
 # ---- runs
 
-window_is() { [ "$(xdotool getwindowgeometry "$WID" 2>/dev/null | awk '/Geometry:/ { print $2 }')" = "$1" ]; }
+# The window's size, "WIDTHxHEIGHT".
+window_size() { xdotool getwindowgeometry "$WID" 2>/dev/null | awk '/Geometry:/ { print $2 }'; }
+window_is() { [ "$(window_size)" = "$1" ]; }
+focus_window() { xdotool windowfocus --sync "$WID" 2>/dev/null || true; }
 
-# start_app RUN ROWS: a player on the fixture folder at 1280x720 (the wide
-# layout), its list of ROWS tracks shown and its media session up.
-start_app() {
+# launch_app RUN: starts a player run (its log in LOG) and waits for its
+# window (WID), as it first comes up.
+launch_app() {
   tw_start_app "$1" "$APP"
   LOG=$TW_WORK/logs/$1.out
   APP_PID=$TW_LAST_PID
   tw_wait_window "$APP_PID"
   WID=$TW_LAST_WID
+}
+
+# expect_list ROWS: the page's list shows ROWS tracks (as its first load
+# logs it).
+expect_list() {
+  tw_poll 15000 logged_since 0 "list shown: $1 rows" || fail "the log never says \"list shown: $1 rows\""
+}
+expect_session() {
+  tw_poll 10000 has_session || fail "the media session (MPRIS name tunewright) is not on the bus"
+}
+
+# start_app RUN ROWS: a player on the fixture folder at 1280x720 (the wide
+# layout), its list of ROWS tracks shown and its media session up.
+start_app() {
+  launch_app "$1"
   xdotool windowsize "$WID" 1280 720
   tw_poll 10000 window_is 1280x720 || fail "the window does not take the size 1280x720"
-  xdotool windowfocus --sync "$WID" 2>/dev/null || true
-  tw_poll 15000 logged_since 0 "list shown: $2 rows" || fail "the log never says \"list shown: $2 rows\""
-  tw_poll 10000 has_session || fail "the media session (MPRIS name tunewright) is not on the bus"
+  focus_window
+  expect_list "$2"
+  expect_session
 }
 
 # close_app RUN: closes the window; the run must end with status 0 and
