@@ -1,6 +1,5 @@
 #include "ui/lyrics/lyrics_view.h"
 
-#include <gdkmm/frameclock.h>
 #include <glibmm/main.h>
 #include <gtkmm/adjustment.h>
 #include <gtkmm/eventbox.h>

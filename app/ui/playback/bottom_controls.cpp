@@ -1,6 +1,5 @@
 #include "ui/playback/bottom_controls.h"
 
-#include <gdkmm/frameclock.h>
 #include <glibmm/main.h>
 #include <gtkmm/stylecontext.h>
 

@@ -1,6 +1,5 @@
 #include "ui/playback/cover_carousel.h"
 
-#include <gdkmm/frameclock.h>
 #include <glibmm/main.h>
 #include <gtkmm/adjustment.h>
 

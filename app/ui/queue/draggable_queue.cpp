@@ -1,6 +1,5 @@
 #include "ui/queue/draggable_queue.h"
 
-#include <gdkmm/frameclock.h>
 #include <gtkmm/stylecontext.h>
 
 #include <algorithm>
@@ -11,7 +10,6 @@
 #include "input/selection_state.h"
 #include "ui/actions/selection_bar.h"
 #include "ui/playback/bottom_controls.h"
-#include "ui/playback/cover_carousel.h"
 #include "ui/queue/queue_list.h"
 #include "ui/queue/queue_or_lyrics.h"
 #include "ui/ui_context.h"
