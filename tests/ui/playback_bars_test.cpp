@@ -67,7 +67,7 @@ void scroll(Gtk::Widget& widget, GdkScrollDirection direction) {
 
 std::string iconOf(Gtk::Button& button) {
   auto* image = dynamic_cast<Gtk::Image*>(button.get_child());
-  return image ? std::string(image->get_icon_name()) : "";
+  return image ? icons::iconNameOf(*image) : "";
 }
 
 class PlaybackBarsTest : public test::UiFixture {
@@ -505,7 +505,6 @@ TEST_F(PlaybackBarsTest, TheDynamicThemePaintsThePageWithTheCoverGradient) {
   const int green = (gradient->first >> 8) & 0xFF;
   EXPECT_TRUE(pumpUntil([&] { return std::abs(pixel(20) - green) <= 3; })) << pixel(20);
   EXPECT_GT(pixel(20), pixel(600)) << "darker towards the bottom";
-
 
   look.onAmbientModeChange(AmbientMode::off);
   context.appearance = nullptr;

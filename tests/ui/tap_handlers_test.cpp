@@ -5,7 +5,6 @@
 #include <gtkmm/dialog.h>
 #include <gtkmm/entry.h>
 #include <gtkmm/label.h>
-#include <gtkmm/spinner.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -28,6 +27,7 @@
 #include "ui/actions/item_actions.h"
 #include "ui/actions/page_guards.h"
 #include "ui/actions/tap_handlers.h"
+#include "ui/loading_spinner.h"
 #include "ui/observe.h"
 #include "ui/theme/theme_css.h"
 #include "ui/ui_fixture.h"
@@ -333,11 +333,8 @@ class PageGuardsTest : public UiFixture {
     walk(widget->gobj(), [&](GtkWidget* w) {
       if (GTK_IS_BUTTON(w) && gtk_button_get_label(GTK_BUTTON(w)))
         shown.buttons.push_back(gtk_button_get_label(GTK_BUTTON(w)));
-      if (GTK_IS_SPINNER(w)) {
-        gboolean active = FALSE;
-        g_object_get(w, "active", &active, nullptr);
-        shown.spinning = active;
-      }
+      if (auto* spinner = dynamic_cast<LoadingSpinner*>(Glib::wrap(w)))
+        shown.spinning = spinner->active();
     });
     if (shown.isBody && body) body->remove_destroy_notify_callback(&bodyDropped);
     delete widget;

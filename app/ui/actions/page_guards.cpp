@@ -1,4 +1,5 @@
 #include "ui/actions/page_guards.h"
+#include "ui/loading_spinner.h"
 
 #include <glibmm/main.h>
 #include <gtkmm/box.h>
@@ -6,7 +7,6 @@
 #include <gtkmm/dialog.h>
 #include <gtkmm/filechoosernative.h>
 #include <gtkmm/label.h>
-#include <gtkmm/spinner.h>
 #include <gtkmm/window.h>
 
 #include "core/log/logger.h"
@@ -83,7 +83,7 @@ Gtk::Widget* buildGuard(PageGuard guard) {
                                [] { pickMusicFolder(); });
     case PageGuard::sourceNotReady: {
       auto* box = centredColumn();
-      auto* spinner = Gtk::make_managed<Gtk::Spinner>();
+      auto* spinner = Gtk::make_managed<LoadingSpinner>();
       spinner->set_size_request(32, 32);
       spinner->start();
       box->pack_start(*spinner, false, false);

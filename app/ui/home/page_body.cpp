@@ -1,7 +1,7 @@
 #include "ui/home/page_body.h"
+#include "ui/loading_spinner.h"
 
 #include <gtkmm/label.h>
-#include <gtkmm/spinner.h>
 #include <gtkmm/window.h>
 
 #include "core/config/config.h"
@@ -105,7 +105,7 @@ Gtk::Widget* PageBody::buildSourceContents() {
 void PageBody::updatePreloader() {
   const bool busy = shown_.page == Pages::source && context_.appState->isShowPreloader();
   if (busy && !preloader_) {
-    auto* spinner = Gtk::make_managed<Gtk::Spinner>();
+    auto* spinner = Gtk::make_managed<LoadingSpinner>();
     spinner->set_size_request(48, 48);
     spinner->set_halign(Gtk::ALIGN_CENTER);
     spinner->set_valign(Gtk::ALIGN_CENTER);

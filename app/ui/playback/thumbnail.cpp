@@ -81,18 +81,11 @@ bool Thumbnail::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
     cr->set_source_rgba(colour.get_red(), colour.get_green(), colour.get_blue(), 0.12);
     cr->paint();
     const int iconSize = std::max(8, int(side * 0.45));
-    auto info = Gtk::IconTheme::get_default()->lookup_icon(
-        icons::kTrack, iconSize, Gtk::ICON_LOOKUP_FORCE_SIZE | Gtk::ICON_LOOKUP_FORCE_SYMBOLIC);
-    if (info) {
-      bool symbolic = false;
-      try {
-        auto icon = info.load_symbolic(colour, colour, colour, colour, symbolic);
-        Gdk::Cairo::set_source_pixbuf(cr, icon, x + (side - icon->get_width()) / 2,
-                                      y + (side - icon->get_height()) / 2);
-        cr->paint_with_alpha(0.6);
-      } catch (const Glib::Error&) {
-        // No icon theme: the tinted square alone.
-      }
+    // Without an icon theme the tinted square stays alone.
+    if (auto icon = icons::loadSymbolic(icons::kTrack, iconSize, colour)) {
+      Gdk::Cairo::set_source_pixbuf(cr, icon, x + (side - icon->get_width()) / 2,
+                                    y + (side - icon->get_height()) / 2);
+      cr->paint_with_alpha(0.6);
     }
   }
   cr->restore();
@@ -117,8 +110,7 @@ ThumbnailWithLoader::ThumbnailWithLoader(std::shared_ptr<MusicItem> track, int s
   spinner_.set_valign(Gtk::ALIGN_CENTER);
   spinner_.set_vexpand(true);
   spinner_.set_size_request(std::max(16, size / 3), std::max(16, size / 3));
-  warning_.set_from_icon_name(icons::kWarning, Gtk::ICON_SIZE_BUTTON);
-  warning_.set_pixel_size(std::max(8, int(size * warningFraction_)));
+  icons::setIcon(warning_, icons::kWarning, std::max(8, int(size * warningFraction_)));
   warning_.set_vexpand(true);
   shade_.pack_start(spinner_, true, true);
   shade_.pack_start(warning_, true, true);
@@ -135,7 +127,7 @@ void ThumbnailWithLoader::setSize(int size) {
   picture_.setSize(size);
   shade_.set_size_request(size, size);
   spinner_.set_size_request(std::max(16, size / 3), std::max(16, size / 3));
-  warning_.set_pixel_size(std::max(8, int(size * warningFraction_)));
+  icons::setIcon(warning_, icons::kWarning, std::max(8, int(size * warningFraction_)));
 }
 
 void ThumbnailWithLoader::setLayer(Layer layer) {

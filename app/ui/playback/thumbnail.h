@@ -8,12 +8,12 @@
 #include <gtkmm/drawingarea.h>
 #include <gtkmm/image.h>
 #include <gtkmm/overlay.h>
-#include <gtkmm/spinner.h>
 
 #include <memory>
 #include <string>
 
 #include "library/cache/thumbnail_cache.h"
+#include "ui/loading_spinner.h"
 #include "ui/theme/corners.h"
 
 namespace tw {
@@ -70,7 +70,7 @@ class ThumbnailWithLoader : public Gtk::Overlay {
   double warningFraction_;
   Thumbnail picture_;
   Gtk::Box shade_;
-  Gtk::Spinner spinner_;
+  LoadingSpinner spinner_;
   Gtk::Image warning_;
   Glib::RefPtr<Gtk::CssProvider> corners_;
 };

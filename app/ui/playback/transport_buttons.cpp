@@ -16,8 +16,7 @@ namespace tw::ui {
 namespace {
 
 void setIcon(Gtk::Image& image, const char* name, int size) {
-  image.set_from_icon_name(name, Gtk::ICON_SIZE_BUTTON);
-  image.set_pixel_size(size);
+  icons::setIcon(image, name, size);
 }
 
 void setUp(Gtk::Button& button, Gtk::Image& image, const std::string& tooltip) {

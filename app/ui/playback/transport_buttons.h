@@ -8,6 +8,7 @@
 
 #include "core/async/task.h"
 #include "ui/playback/playback_watch.h"
+#include "ui/theme/icons.h"
 
 namespace tw::ui {
 
@@ -30,8 +31,8 @@ class TransportButtons : public Gtk::Box {
   Gtk::Button& playButton() { return play_; }
   Gtk::Button& nextButton() { return next_; }
   Gtk::Button& repeatButton() { return repeat_; }
-  std::string playIconName() const { return playIcon_.get_icon_name(); }
-  std::string repeatIconName() const { return repeatIcon_.get_icon_name(); }
+  std::string playIconName() const { return icons::iconNameOf(playIcon_); }
+  std::string repeatIconName() const { return icons::iconNameOf(repeatIcon_); }
   bool isRepeatFaint() const;
 
  private:

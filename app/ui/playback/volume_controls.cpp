@@ -10,6 +10,7 @@
 #include "core/texts/lang.h"
 #include "playback/playback.h"
 #include "ui/playback/play_icons.h"
+#include "ui/theme/icons.h"
 #include "ui/ui_context.h"
 
 namespace tw::ui {
@@ -45,7 +46,6 @@ VolumeControls::VolumeControls(bool alwaysShowSlider)
   button_.set_relief(Gtk::RELIEF_NONE);
   button_.set_tooltip_text(lang().Volume);
   button_.get_accessible()->set_name(lang().Volume);
-  icon_.set_pixel_size(20);
   button_.add(icon_);
   button_.signal_clicked().connect([this] { toggleMute(); });
 
@@ -109,8 +109,7 @@ void VolumeControls::setMuted(bool muted) {
 
 void VolumeControls::redrawIcon() {
   iconName_ = volumeIconFor(muted_, ctx().playback().volume());
-  icon_.set_from_icon_name(iconName_, Gtk::ICON_SIZE_BUTTON);
-  icon_.set_pixel_size(20);
+  icons::setIcon(icon_, iconName_, 20);
 }
 
 void VolumeControls::updateSliderShown() {

@@ -3,7 +3,6 @@
 #include <gtkmm/box.h>
 #include <gtkmm/button.h>
 #include <gtkmm/eventbox.h>
-#include <gtkmm/icontheme.h>
 
 #include "core/log/logger.h"
 #include "core/state/app_state.h"
@@ -11,6 +10,7 @@
 #include "playback/autoplay_sources.h"
 #include "ui/actions/item_actions.h"
 #include "ui/theme/css_colour.h"
+#include "ui/theme/icons.h"
 #include "ui/theme/theme_css.h"
 #include "ui/ui_context.h"
 
@@ -65,21 +65,12 @@ GdkPixbuf* AutoplayTile::icon() {
   if (name == iconFor_) return icon_ ? icon_->gobj() : nullptr;
   iconFor_ = name;
   icon_.reset();
-  auto theme = Gtk::IconTheme::get_default();
-  auto info = theme->lookup_icon(name, kIconSize, Gtk::ICON_LOOKUP_FORCE_SIZE);
-  if (!info) return nullptr;
   const auto palette = context_.theme ? context_.theme->palette() : theme::Palette{};
-  Gdk::RGBA fg(theme::cssColour(palette.text));
-  gboolean symbolic = false;
-  GError* error = nullptr;
-  GdkPixbuf* loaded = gtk_icon_info_load_symbolic(info.gobj(), fg.gobj(), nullptr, nullptr, nullptr,
-                                                  &symbolic, &error);
-  if (!loaded) {
-    gLogger.warn(std::string("autoplay icon: ") + (error ? error->message : name));
-    if (error) g_error_free(error);
+  auto glyph = icons::loadSymbolic(name, kIconSize, Gdk::RGBA(theme::cssColour(palette.text)));
+  if (!glyph) {
+    gLogger.warn(std::string("autoplay icon missing: ") + name);
     return nullptr;
   }
-  auto glyph = Glib::wrap(loaded);
   // The row scales its picture to fill the square: pad the glyph to keep it small.
   const int box = std::max(iconBoxSize_, glyph->get_width());
   icon_ = Gdk::Pixbuf::create(Gdk::COLORSPACE_RGB, true, 8, box, box);

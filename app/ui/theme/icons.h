@@ -2,7 +2,11 @@
 // Icon names (from the desktop's symbolic icon theme) for the item icons that
 // sources name and for the player's own buttons.
 
+#include <gdkmm/pixbuf.h>
+#include <gdkmm/rgba.h>
 #include <gtkmm/image.h>
+
+#include <string>
 
 #include "library/model/enums.h"
 
@@ -56,5 +60,19 @@ inline constexpr const char* kSelectAll = "edit-select-all-symbolic";
 
 // A symbolic icon image at `pixelSize`.
 Gtk::Image* makeIcon(const char* name, int pixelSize = 18);
+
+// Shows the symbolic icon `name` at `pixelSize` in `image`, in the image's
+// text colour, and draws it again when that colour changes (palette, hover,
+// disabled). The theme's icons are taken from its pictures at the next larger
+// size it has and scaled, not rendered from their vector form: that keeps the
+// vector renderer, its start-up time and its memory out of the player.
+void setIcon(Gtk::Image& image, const char* name, int pixelSize);
+
+// The name of the icon setIcon last put in `image` ("" for none).
+std::string iconNameOf(const Gtk::Image& image);
+
+// The symbolic icon `name` at `pixelSize` in `colour` (for drawing code);
+// null when the theme has no such icon.
+Glib::RefPtr<Gdk::Pixbuf> loadSymbolic(const char* name, int pixelSize, const Gdk::RGBA& colour);
 
 }  // namespace tw::icons
