@@ -28,17 +28,8 @@ namespace {
 using test::UiFixture;
 
 template <class W>
-void collect(Gtk::Widget& root, std::vector<W*>& out) {
-  if (auto* widget = dynamic_cast<W*>(&root)) out.push_back(widget);
-  if (auto* container = dynamic_cast<Gtk::Container*>(&root))
-    for (auto* child : container->get_children()) collect(*child, out);
-}
-
-template <class W>
 std::vector<W*> widgetsOf(Gtk::Dialog& dialog) {
-  std::vector<W*> out;
-  collect(*dialog.get_content_area(), out);
-  return out;
+  return test::widgetsIn<W>(*dialog.get_content_area());
 }
 
 std::vector<std::string> textsOf(Gtk::Dialog& dialog) {

@@ -37,6 +37,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::UiFixture;
 
+using test::buttonLabelled;
 using test::walk;
 
 // The shown modal dialog, if there is one.
@@ -45,16 +46,6 @@ Gtk::Dialog* shownDialog() {
     if (auto* dialog = dynamic_cast<Gtk::Dialog*>(window); dialog && dialog->get_visible())
       return dialog;
   return nullptr;
-}
-
-Gtk::Button* buttonLabelled(Gtk::Widget& root, const std::string& text) {
-  Gtk::Button* found = nullptr;
-  walk(root.gobj(), [&](GtkWidget* widget) {
-    if (found || !GTK_IS_BUTTON(widget)) return;
-    const char* label = gtk_button_get_label(GTK_BUTTON(widget));
-    if (label && text == label) found = Glib::wrap(GTK_BUTTON(widget));
-  });
-  return found;
 }
 
 std::vector<std::string> namesOf(const std::vector<Gtk::Button*>& rows) {

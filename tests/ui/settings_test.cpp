@@ -112,13 +112,6 @@ TEST(SettingsLogView, LastLines) {
 // ---- screens --------------------------------------------------------------
 
 template <class W>
-void collect(Gtk::Widget& root, std::vector<W*>& out) {
-  if (auto* widget = dynamic_cast<W*>(&root)) out.push_back(widget);
-  if (auto* container = dynamic_cast<Gtk::Container*>(&root))
-    for (auto* child : container->get_children()) collect(*child, out);
-}
-
-template <class W>
 W* shownToplevel() {
   for (auto* window : Gtk::Window::list_toplevels())
     if (auto* found = dynamic_cast<W*>(window); found && found->get_visible()) return found;
@@ -135,11 +128,7 @@ Gtk::Dialog* shownPlainDialog() {
 }
 
 Gtk::Button* buttonLabelled(Gtk::Dialog& dialog, const std::string& label) {
-  std::vector<Gtk::Button*> buttons;
-  collect(*dialog.get_content_area(), buttons);
-  for (auto* button : buttons)
-    if (button->get_label() == label) return button;
-  return nullptr;
+  return test::buttonLabelled(*dialog.get_content_area(), label);
 }
 
 struct Key {
@@ -236,8 +225,7 @@ TEST_F(SettingsTest, TableShowsTheUserMappingsInOrder) {
   EXPECT_EQ(focusDown->combinations, (std::vector<std::string>{"J", "Arrow Down"}));
   ASSERT_EQ(focusDown->chips.size(), 2u);
   EXPECT_EQ(focusDown->chips[1]->get_label(), "Arrow Down");
-  std::vector<Gtk::Label*> labels;
-  collect(table, labels);
+  const auto labels = test::widgetsIn<Gtk::Label>(table);
   EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](Gtk::Label* label) {
     return label->get_text() == enLang().kb__focus_down;
   }));
@@ -359,8 +347,7 @@ TEST_F(SettingsTest, PageFollowsTheSettingsNavigation) {
   ASSERT_NE(main, nullptr);
   main->keyBindingsButton().clicked();
   EXPECT_EQ(page.shownSubPage(), "KeyBindings");
-  std::vector<ui::KeyBindingsTable*> tables;
-  collect(*page.subPage(), tables);
+  const auto tables = test::widgetsIn<ui::KeyBindingsTable>(*page.subPage());
   EXPECT_EQ(tables.size(), 1u);
 
   appState->settings.currSubPage = "Log";

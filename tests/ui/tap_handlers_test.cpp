@@ -38,17 +38,8 @@ namespace {
 namespace fs = std::filesystem;
 using test::UiFixture;
 
+using test::buttonLabelled;
 using test::walk;
-
-Gtk::Button* buttonLabelled(Gtk::Widget& root, const std::string& text) {
-  Gtk::Button* found = nullptr;
-  walk(root.gobj(), [&](GtkWidget* widget) {
-    if (found || !GTK_IS_BUTTON(widget)) return;
-    const char* label = gtk_button_get_label(GTK_BUTTON(widget));
-    if (label && text == label) found = Glib::wrap(GTK_BUTTON(widget));
-  });
-  return found;
-}
 
 std::vector<std::string> labelTexts(Gtk::Widget& root) {
   std::vector<std::string> texts;

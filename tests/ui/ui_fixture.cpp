@@ -86,6 +86,16 @@ void UiFixture::show(Gtk::Widget& widget, int width, int height) {
   settle();
 }
 
+Gtk::Button* buttonLabelled(Gtk::Widget& root, const std::string& text) {
+  Gtk::Button* found = nullptr;
+  walk(root.gobj(), [&](GtkWidget* widget) {
+    if (found || !GTK_IS_BUTTON(widget)) return;
+    const char* label = gtk_button_get_label(GTK_BUTTON(widget));
+    if (label && text == label) found = Glib::wrap(GTK_BUTTON(widget));
+  });
+  return found;
+}
+
 void walk(GtkWidget* widget, const std::function<void(GtkWidget*)>& visit) {
   visit(widget);
   if (!GTK_IS_CONTAINER(widget)) return;

@@ -6,6 +6,8 @@
 // failure.
 
 #include <gtest/gtest.h>
+#include <gtkmm/button.h>
+#include <gtkmm/container.h>
 #include <gtkmm/overlay.h>
 #include <gtkmm/window.h>
 
@@ -13,6 +15,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/state/app_state.h"
 #include "input/selection_state.h"
@@ -27,6 +31,23 @@ namespace tw::test {
 
 // Visits the widget and everything inside it, internal children included.
 void walk(GtkWidget* widget, const std::function<void(GtkWidget*)>& visit);
+
+// Every widget of type W in `root` and the children of its containers (root
+// first, in order).
+template <class W>
+std::vector<W*> widgetsIn(Gtk::Widget& root) {
+  std::vector<W*> out;
+  std::function<void(Gtk::Widget&)> visit = [&](Gtk::Widget& widget) {
+    if (auto* match = dynamic_cast<W*>(&widget)) out.push_back(match);
+    if (auto* container = dynamic_cast<Gtk::Container*>(&widget))
+      for (auto* child : container->get_children()) visit(*child);
+  };
+  visit(root);
+  return out;
+}
+
+// The first button inside `root` labelled `text`; null when there is none.
+Gtk::Button* buttonLabelled(Gtk::Widget& root, const std::string& text);
 
 class UiFixture : public ::testing::Test {
  protected:

@@ -83,12 +83,12 @@ std::string_view Logger::colourCode(std::string_view colour) {
   return "";
 }
 
-std::string Logger::timeStamp() {
+std::string Logger::timeStamp(const char* format) {
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
   char buf[32];
-  std::strftime(buf, sizeof buf, "%y-%m-%d_%H:%M:%S", &local);
+  std::strftime(buf, sizeof buf, format, &local);
   return buf;
 }
 

@@ -85,8 +85,9 @@ class Logger {
 
   // The escape sequence of a colour name ("" and unknown names give none).
   static std::string_view colourCode(std::string_view colour);
-  // "yy-MM-dd_HH:mm:ss" in local time.
-  static std::string timeStamp();
+  // The local time in strftime `format` (by default the log lines'
+  // "yy-MM-dd_HH:mm:ss").
+  static std::string timeStamp(const char* format = "%y-%m-%d_%H:%M:%S");
 
  private:
   void write(const std::string& message, std::string_view colour);

@@ -56,17 +56,14 @@ Gtk::Button* responseButton(Gtk::Dialog& dialog, const std::string& text, int re
   return button;
 }
 
-// Shows `dialog` (taking it over) and completes with `resultOf(response)` at
-// its first response; any response the dialog does not define itself (Escape,
-// the close button) counts as dismissal.
-template <class T>
-Task<T> awaitResultAsync(Gtk::Dialog* dialog, std::function<T(int response)> resultOf) {
-  Completer<T> done;
+}  // namespace
+
+void awaitDialogResponse(Gtk::Dialog* dialog, std::function<void(int response)> onResponse) {
   auto closed = std::make_shared<bool>(false);
-  dialog->signal_response().connect([dialog, done, closed, resultOf](int response) mutable {
+  dialog->signal_response().connect([dialog, closed, onResponse](int response) {
     if (*closed) return;
     *closed = true;
-    done.complete(resultOf(response));
+    onResponse(response);
     dialog->hide();
     // Not inside its own signal.
     Glib::signal_idle().connect_once([dialog] { delete dialog; });
@@ -75,11 +72,7 @@ Task<T> awaitResultAsync(Gtk::Dialog* dialog, std::function<T(int response)> res
   // must stay alive until the idle above deletes it.
   dialog->signal_delete_event().connect([](GdkEventAny*) { return true; });
   dialog->show_all();
-  auto waiting = done.wait();
-  co_return co_await waiting;
 }
-
-}  // namespace
 
 std::string fileExistsTitle() {
   std::string text = lang().phrase__file_exists;
@@ -110,7 +103,7 @@ Task<std::optional<std::string>> showTextDialogAsync(std::string title, std::str
     if (response != kSubmit) return std::nullopt;
     return std::string(entry->get_text());
   };
-  auto closing = awaitResultAsync(dialog, std::move(resultOf));
+  auto closing = awaitDialogResultAsync(dialog, std::move(resultOf));
   co_return co_await closing;
 }
 
@@ -130,7 +123,7 @@ Task<std::optional<bool>> showConfirmDialogAsync(std::string title, std::string 
     if (response == kCancel) return false;
     return std::nullopt;
   };
-  auto closing = awaitResultAsync(dialog, std::move(resultOf));
+  auto closing = awaitDialogResultAsync(dialog, std::move(resultOf));
   co_return co_await closing;
 }
 
@@ -169,7 +162,7 @@ Task<std::string> showRenameFileDialogAsync(std::string alternativePath) {
         return "";
     }
   };
-  auto closing = awaitResultAsync(dialog, std::move(resultOf));
+  auto closing = awaitDialogResultAsync(dialog, std::move(resultOf));
   co_return co_await closing;
 }
 

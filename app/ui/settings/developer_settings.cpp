@@ -58,15 +58,6 @@ std::string logPath() {
   return ctx().config->logFilepath();
 }
 
-std::string localStamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%y-%m-%d_%H-%M-%S", &local);
-  return buf;
-}
-
 // The key's part after the last dot.
 std::string switchLabel(const std::string& key) {
   auto dot = key.rfind('.');
@@ -184,7 +175,7 @@ std::optional<std::string> copyLogToDownloads() {
       devLogger().warn("No dir: " + folder.string());
       return std::nullopt;
     }
-    auto target = folder / ("mp_log_" + localStamp() + ".txt");
+    auto target = folder / ("mp_log_" + Logger::timeStamp("%y-%m-%d_%H-%M-%S") + ".txt");
     fs::copy_file(logPath(), target, fs::copy_options::overwrite_existing);
     devLogger().log("Logfile Copied to: " + target.string());
     return target.string();

@@ -14,6 +14,7 @@
 #include "input/bindings_handler.h"
 #include "input/key_codes.h"
 #include "input/keyboard_handler.h"
+#include "ui/dialogs/dialogs.h"
 #include "ui/settings/key_rules.h"
 #include "ui/ui_context.h"
 
@@ -151,21 +152,11 @@ Task<std::optional<std::string>> KeyMappingDialog::showAsync(KeyboardHandler& ke
                                                              BindingsHandler& bindings,
                                                              std::string action) {
   auto* dialog = new KeyMappingDialog(keyboard, bindings, std::move(action));
-  Completer<std::optional<std::string>> done;
-  auto closed = std::make_shared<bool>(false);
-  dialog->signal_response().connect([dialog, done, closed](int response) mutable {
-    if (*closed) return;
-    *closed = true;
-    done.complete(dialog->finish(response));
-    dialog->hide();
-    // Not inside its own signal.
-    Glib::signal_idle().connect_once([dialog] { delete dialog; });
-  });
-  // A close request becomes a dismissal response first; the idle above frees it.
-  dialog->signal_delete_event().connect([](GdkEventAny*) { return true; });
-  dialog->show_all();
-  auto waiting = done.wait();
-  co_return co_await waiting;
+  std::function<std::optional<std::string>(int)> resultOf = [dialog](int response) {
+    return dialog->finish(response);
+  };
+  auto answering = awaitDialogResultAsync(dialog, std::move(resultOf));
+  co_return co_await answering;
 }
 
 }  // namespace tw::ui
