@@ -25,6 +25,8 @@
 #include <jsapi.h>
 #include <jsfriendapi.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -37,6 +39,7 @@ namespace tw::js {
 namespace {
 
 JSContext* gRootContext = nullptr;
+std::atomic<int> gLiveEngines{0};
 
 bool buildId(::JS::BuildIdCharVector* id) {
   static const char kId[] = "marrowdeck-plugins-1";
@@ -79,6 +82,8 @@ class SmEngine final : public JsEngine {
       throw std::runtime_error("cannot initialise the JavaScript context");
     }
     JS::RealmOptions options;
+    // Some libraries look for SharedArrayBuffer; one thread per worker makes it harmless.
+    options.creationOptions().setSharedMemoryAndAtomicsEnabled(true);
     global_ = std::make_unique<JS::PersistentRootedObject>(
         cx_, JS_NewGlobalObject(cx_, &kGlobalClass, nullptr, JS::FireOnNewGlobalHook, options));
     if (!*global_) {
@@ -96,9 +101,13 @@ class SmEngine final : public JsEngine {
     }
     JS_AddInterruptCallback(cx_, &interruptCallback);
     JS::SetPromiseRejectionTrackerCallback(cx_, &rejectionTracker, this);
+    ++gLiveEngines;
   }
 
-  ~SmEngine() override { teardown(); }
+  ~SmEngine() override {
+    teardown();
+    --gLiveEngines;
+  }
 
   JsOutcome evaluate(std::string_view source, const std::string& sourceName) override {
     JS::CompileOptions options(cx_);
@@ -528,6 +537,15 @@ void holderFinalize(JS::GCContext*, JSObject* obj) {
 
 }  // namespace
 
+void stopJsProcess() {
+  // The engine's helper threads must stop before the process's static
+  // objects go; a worker still running at exit keeps the engine up instead.
+  if (!gRootContext || gLiveEngines > 0) return;
+  JS_DestroyContext(gRootContext);
+  gRootContext = nullptr;
+  JS_ShutDown();
+}
+
 void startJsProcess() {
   static std::once_flag once;
   std::call_once(once, [] {
@@ -537,6 +555,7 @@ void startJsProcess() {
     gRootContext = JS_NewContext(JS::DefaultHeapMaxBytes);
     if (!gRootContext || !JS::InitSelfHostedCode(gRootContext))
       throw std::runtime_error("cannot create the JavaScript root context");
+    std::atexit(&stopJsProcess);
   });
 }
 
