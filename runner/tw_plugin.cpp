@@ -20,7 +20,8 @@
 namespace {
 
 int usage() {
-  std::cerr << "usage: tw-plugin PLUGIN_DIR [SNIPPET|-] [--time-limit-ms N] [--no-certificate-check]\n";
+  std::cerr
+      << "usage: tw-plugin PLUGIN_DIR [SNIPPET|-] [--time-limit-ms N] [--no-certificate-check]\n";
   return 2;
 }
 

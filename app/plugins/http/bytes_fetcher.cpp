@@ -83,8 +83,8 @@ void BytesFetcher::fetch(const std::string& url, const nlohmann::json& options, 
     failure_ = nullptr;
     reading_ = Reading::none;
 
-    HttpClient client = makeHttpClient(client_.isTls1_3, proxyGiven_ ? std::optional(client_.proxy)
-                                                                      : std::nullopt);
+    HttpClient client =
+        makeHttpClient(client_.isTls1_3, proxyGiven_ ? std::optional(client_.proxy) : std::nullopt);
     easy_ = curl_easy_init();
     if (!easy_) throw std::runtime_error("cannot start an HTTP request");
     client.configure(easy_, url);
@@ -95,7 +95,8 @@ void BytesFetcher::fetch(const std::string& url, const nlohmann::json& options, 
         if (value.is_null()) throw std::runtime_error("Header \"" + name + "\" has a null value");
         std::string text = value.is_string() ? value.get<std::string>() : value.dump();
         std::string key = lower(name);
-        if (key.find_first_of("\r\n:") != std::string::npos || text.find_first_of("\r\n") != std::string::npos)
+        if (key.find_first_of("\r\n:") != std::string::npos ||
+            text.find_first_of("\r\n") != std::string::npos)
           throw std::runtime_error("Header \"" + name + "\" has a line break or a colon in it");
         if (key == "content-type") hasContentType = true;
         if (key == "accept-encoding") hasEncoding = true;
@@ -110,7 +111,8 @@ void BytesFetcher::fetch(const std::string& url, const nlohmann::json& options, 
       if (!hasContentType)
         headerList_ = curl_slist_append(headerList_, "content-type: text/plain; charset=utf-8");
       headerList_ = curl_slist_append(headerList_, "Expect:");
-      curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(requestBody_.size()));
+      curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE,
+                       static_cast<curl_off_t>(requestBody_.size()));
       curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, requestBody_.data());
     }
     if (method == "HEAD") {
@@ -246,7 +248,8 @@ void BytesFetcher::transferEnded(int code) {
     failure_ = failureOf("The response body is larger than " + std::to_string(maxWholeBody_) +
                          " bytes: read it in pieces with getChunk");
   } else if (code != CURLE_OK) {
-    std::string reason = errorText_[0] ? errorText_ : curl_easy_strerror(static_cast<CURLcode>(code));
+    std::string reason =
+        errorText_[0] ? errorText_ : curl_easy_strerror(static_cast<CURLcode>(code));
     failure_ = failureOf(reason);
   } else {
     headReady_ = true;

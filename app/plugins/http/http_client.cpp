@@ -51,8 +51,7 @@ void HttpClient::configure(CURL* easy, const std::string& url) const {
   std::string chosen = proxyForUrl(proxy, url);
   curl_easy_setopt(easy, CURLOPT_PROXY, chosen.c_str());
   auto noProxy = proxy.find("no_proxy");
-  curl_easy_setopt(easy, CURLOPT_NOPROXY,
-                   noProxy == proxy.end() ? "" : noProxy->second.c_str());
+  curl_easy_setopt(easy, CURLOPT_NOPROXY, noProxy == proxy.end() ? "" : noProxy->second.c_str());
   if (isTls1_3) curl_easy_setopt(easy, CURLOPT_SSLVERSION, CURL_SSLVERSION_TLSv1_3);
   if (acceptAnyCertificate) {
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 0L);

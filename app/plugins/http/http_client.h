@@ -14,8 +14,8 @@ struct curl_slist;
 namespace tw::http {
 
 struct HttpClient {
-  ProxyMap proxy;              // chosen by pickProxyConfig
-  bool isTls1_3 = false;       // require TLS 1.3 at least
+  ProxyMap proxy;         // chosen by pickProxyConfig
+  bool isTls1_3 = false;  // require TLS 1.3 at least
   bool acceptAnyCertificate = false;
   long connectTimeoutSeconds = 120;
 
@@ -27,7 +27,8 @@ struct HttpClient {
 // TLS 1.3 as the protocol number TLS writes on the wire.
 constexpr int kTls1_3ProtocolVersion = 772;
 
-HttpClient makeHttpClient(bool isTls1_3 = false, const std::optional<ProxyMap>& proxy = std::nullopt);
+HttpClient makeHttpClient(bool isTls1_3 = false,
+                          const std::optional<ProxyMap>& proxy = std::nullopt);
 
 // Installs the proxy map given (or picked from the environment) on the client.
 HttpClient& setProxy(HttpClient& client, const std::optional<ProxyMap>& proxy);

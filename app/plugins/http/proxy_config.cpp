@@ -1,7 +1,7 @@
 #include "plugins/http/proxy_config.h"
 
-#include <cstdlib>
 #include <strings.h>
+#include <cstdlib>
 
 namespace tw::http {
 

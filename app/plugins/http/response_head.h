@@ -15,7 +15,7 @@ namespace tw::http {
 
 struct ResponseHead {
   int status = 0;
-  std::string url;  // the address that answered (after redirects)
+  std::string url;                             // the address that answered (after redirects)
   std::map<std::string, std::string> headers;  // lower-case name -> values joined by ", "
   std::vector<std::string> cookies;            // every Set-Cookie value
   std::optional<std::string> location;

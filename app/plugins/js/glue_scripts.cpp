@@ -92,9 +92,11 @@ std::string logLoadError(const std::string& errorText) {
   return "(async () => {\n  const errorText = " + text +
          ";\n  try {\n"
          "    const mapped = await marrowdeck.runtime._mapper.mapStacktraceAsync(errorText);\n"
-         "    marrowdeck.logger.error('Error in plugin lib code (_executeAsyncLibAsync):', mapped);\n"
+         "    marrowdeck.logger.error('Error in plugin lib code (_executeAsyncLibAsync):', "
+         "mapped);\n"
          "  } catch (e) {\n"
-         "    marrowdeck.logger.warn('Mapping Error (_executeAsyncLibAsync)', e && e.message, e && e.stack);\n"
+         "    marrowdeck.logger.warn('Mapping Error (_executeAsyncLibAsync)', e && e.message, e && "
+         "e.stack);\n"
          "    marrowdeck.logger.error('Error in plugin code:', errorText);\n"
          "  }\n})()";
 }

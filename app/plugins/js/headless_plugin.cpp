@@ -23,7 +23,8 @@ std::vector<std::string> permissionsOfPluginDir(const std::string& dir) {
 HeadlessPlugin::HeadlessPlugin(std::string pluginDir, WorkerOptions options)
     : dir_(std::move(pluginDir)),
       permissions_(permissionsOfPluginDir(dir_)),
-      proxy_(std::make_unique<VeskJsProxy>(std::filesystem::path(dir_).filename().string(), options)) {}
+      proxy_(std::make_unique<VeskJsProxy>(std::filesystem::path(dir_).filename().string(),
+                                           options)) {}
 
 Task<bool> HeadlessPlugin::startAsync() {
   auto init = proxy_->initAsync(loadSupportLibs(), permissions_);

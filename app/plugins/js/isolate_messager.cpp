@@ -5,7 +5,8 @@
 
 namespace tw::js {
 
-IsolateMessager::IsolateMessager(std::shared_ptr<WorkerThread> worker, RequestHandler requestHandler)
+IsolateMessager::IsolateMessager(std::shared_ptr<WorkerThread> worker,
+                                 RequestHandler requestHandler)
     : s_(std::make_shared<State>()) {
   s_->worker = std::move(worker);
   s_->requestHandler = std::move(requestHandler);

@@ -22,7 +22,8 @@ class WorkerThread;
 
 class IsolateMessager {
  public:
-  using RequestHandler = std::function<Task<nlohmann::json>(std::string channel, nlohmann::json arg)>;
+  using RequestHandler =
+      std::function<Task<nlohmann::json>(std::string channel, nlohmann::json arg)>;
 
   IsolateMessager(std::shared_ptr<WorkerThread> worker, RequestHandler requestHandler);
   ~IsolateMessager();

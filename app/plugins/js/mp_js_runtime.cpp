@@ -86,7 +86,8 @@ void MpJsRuntime::initAsync(const nlohmann::json& args, Reply reply) {
   for (auto& lib : args[0]) {
     std::string name = lib.size() > 0 && lib[0].is_string() ? lib[0].get<std::string>() : "";
     try {
-      if (lib.size() < 2 || !lib[1].is_string()) throw std::runtime_error("the library has no source text");
+      if (lib.size() < 2 || !lib[1].is_string())
+        throw std::runtime_error("the library has no source text");
       JsOutcome out = evaluate(lib[1].get<std::string>(), name);
       if (!out.ok) {
         std::string message = out.error.stopped ? stoppedMessage() : out.error.text;
@@ -217,7 +218,8 @@ std::string MpJsRuntime::stoppedMessage() const {
 void MpJsRuntime::settle(JsOutcome outcome, std::optional<std::chrono::milliseconds> limit,
                          Settled done) {
   if (!outcome.ok || !outcome.promise) {
-    if (!outcome.ok && outcome.error.stopped) outcome.error.message = outcome.error.text = stoppedMessage();
+    if (!outcome.ok && outcome.error.stopped)
+      outcome.error.message = outcome.error.text = stoppedMessage();
     done(std::move(outcome), false);
     return;
   }
@@ -323,7 +325,8 @@ void MpJsRuntime::unhandledRejection(const JsError& error) {
     logger_.error("Unhandled promise rejection: [" + error.typeName + "] " + error.text);
     return;
   }
-  JsOutcome out = evaluate(glue::logUnhandledError(error.message, error.stack), glue::kEvalAsyncSource);
+  JsOutcome out =
+      evaluate(glue::logUnhandledError(error.message, error.stack), glue::kEvalAsyncSource);
   settle(std::move(out), options_.callTimeLimit, [this, error](JsOutcome done, bool) {
     if (!done.ok) logger_.error(error.text + "\n" + error.stack);
   });

@@ -10,7 +10,7 @@ namespace tw::js {
 const std::vector<std::string>& supportLibNames() {
   static const std::vector<std::string> names = {
       "Marrowdeck.js", "Streams.js", "AbortController.js", "TextEncoderDecoder.js",
-      "URL.js",        "Request.js", "Headers.js",        "FormData.js"};
+      "URL.js",        "Request.js", "Headers.js",         "FormData.js"};
   return names;
 }
 

@@ -41,7 +41,8 @@ Task<void> VeskJsProxy::initAsync(std::vector<JsLib> libs, std::vector<std::stri
 
   nlohmann::json libList = nlohmann::json::array();
   for (auto& [name, source] : libs) libList.push_back({std::move(name), std::move(source)});
-  auto call = messager_->call("initAsync", nlohmann::json::array({std::move(libList), permissions}));
+  auto call =
+      messager_->call("initAsync", nlohmann::json::array({std::move(libList), permissions}));
   co_await call;
 }
 
@@ -65,13 +66,19 @@ Task<void> VeskJsProxy::onMessage(std::string name, HostFunction fn) {
   co_await call;
 }
 
+Task<nlohmann::json> VeskJsProxy::callWorkerAsync(std::string name, nlohmann::json args) {
+  if (!messager_) throw std::runtime_error("The plugin worker is not started");
+  auto call = messager_->call(std::move(name), std::move(args));
+  co_return co_await call;
+}
+
 Task<nlohmann::json> VeskJsProxy::handleIsolateRequest(std::string name, nlohmann::json arg) {
   auto handled = handleRequest(handlers_, std::move(name), std::move(arg));
   co_return co_await handled;
 }
 
-Task<nlohmann::json> VeskJsProxy::handleRequest(std::shared_ptr<Handlers> handlers, std::string name,
-                                                nlohmann::json arg) {
+Task<nlohmann::json> VeskJsProxy::handleRequest(std::shared_ptr<Handlers> handlers,
+                                                std::string name, nlohmann::json arg) {
   auto it = handlers->find(name);
   if (it == handlers->end()) throw std::runtime_error("No host function for \"" + name + "\"");
   HostFunction fn = it->second;  // the handler may replace itself while running

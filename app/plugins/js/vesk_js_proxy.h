@@ -46,6 +46,8 @@ class VeskJsProxy {
   Task<nlohmann::json> runCodeInAsyncFunc(std::string code);
   // Makes the channel `name` call `fn` on the main side.
   Task<void> onMessage(std::string name, HostFunction fn);
+  // Calls any worker function by name (the four above are the ones there are).
+  Task<nlohmann::json> callWorkerAsync(std::string name, nlohmann::json args);
   // Answers one worker request.
   Task<nlohmann::json> handleIsolateRequest(std::string name, nlohmann::json arg);
 

@@ -26,9 +26,9 @@ struct Registry {
     for (;;) {
       changed.wait_for(lock, kPeriod, [&] { return false; });
       int64_t now = steadyNowMs();
-      entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                   [](auto& w) { return w.expired(); }),
-                    entries.end());
+      entries.erase(
+          std::remove_if(entries.begin(), entries.end(), [](auto& w) { return w.expired(); }),
+          entries.end());
       for (auto& w : entries)
         if (auto e = w.lock()) e->check(now);
     }

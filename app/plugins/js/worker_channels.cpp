@@ -65,9 +65,11 @@ std::optional<http::ProxyMap> proxyMapOf(const json& value) {
 
 }  // namespace
 
-void MpJsRuntime::requirePermission(const std::string& permission, const std::string& channel) const {
+void MpJsRuntime::requirePermission(const std::string& permission,
+                                    const std::string& channel) const {
   if (!permissions_.count(permission))
-    throw std::runtime_error("The plugin has no \"" + permission + "\" permission (" + channel + ")");
+    throw std::runtime_error("The plugin has no \"" + permission + "\" permission (" + channel +
+                             ")");
 }
 
 int64_t MpJsRuntime::addCallable(std::function<HostReply(const json&)> fn) {
@@ -82,7 +84,8 @@ void MpJsRuntime::settleHost(int64_t promiseId, std::exception_ptr error, HostVa
 }
 
 std::shared_ptr<http::BytesFetcher> MpJsRuntime::newFetcher() {
-  auto fetcher = std::make_shared<http::BytesFetcher>(services_->transfers(), proxyConfig_, isTls1_3_);
+  auto fetcher =
+      std::make_shared<http::BytesFetcher>(services_->transfers(), proxyConfig_, isTls1_3_);
   fetcher->setMaxWholeBody(options_.maxWholeBody);
   return fetcher;
 }
@@ -90,55 +93,64 @@ std::shared_ptr<http::BytesFetcher> MpJsRuntime::newFetcher() {
 HostValue MpJsRuntime::responseValue(const std::shared_ptr<http::BytesFetcher>& fetcher,
                                      const http::ResponseHead& head) {
   HostValue value = jsonValue(head.toJson());
-  value.callables.emplace_back("getBytes", addCallable([this, fetcher](const json&) {
-    int64_t promiseId = newPromiseId();
-    fetcher->getBytes([this, promiseId](std::exception_ptr error, std::optional<std::string> bytes) {
-      settleHost(promiseId, error, HostValue::bytes(bytes ? std::move(*bytes) : std::string()));
-    });
-    return HostReply::pending(promiseId);
-  }));
-  value.callables.emplace_back("getChunk", addCallable([this, fetcher](const json&) {
-    int64_t promiseId = newPromiseId();
-    fetcher->getChunk([this, promiseId](std::exception_ptr error, std::optional<std::string> chunk) {
-      settleHost(promiseId, error,
-                 chunk ? HostValue::bytes(std::move(*chunk)) : HostValue::json("null"));
-    });
-    return HostReply::pending(promiseId);
-  }));
+  value.callables.emplace_back(
+      "getBytes", addCallable([this, fetcher](const json&) {
+        int64_t promiseId = newPromiseId();
+        fetcher->getBytes([this, promiseId](std::exception_ptr error,
+                                            std::optional<std::string> bytes) {
+          settleHost(promiseId, error, HostValue::bytes(bytes ? std::move(*bytes) : std::string()));
+        });
+        return HostReply::pending(promiseId);
+      }));
+  value.callables.emplace_back(
+      "getChunk", addCallable([this, fetcher](const json&) {
+        int64_t promiseId = newPromiseId();
+        fetcher->getChunk(
+            [this, promiseId](std::exception_ptr error, std::optional<std::string> chunk) {
+              settleHost(promiseId, error,
+                         chunk ? HostValue::bytes(std::move(*chunk)) : HostValue::json("null"));
+            });
+        return HostReply::pending(promiseId);
+      }));
   value.callables.emplace_back("abort", addCallable([fetcher](const json&) {
-    fetcher->abort();
-    return HostReply::of(HostValue::undefined());
-  }));
+                                 fetcher->abort();
+                                 return HostReply::of(HostValue::undefined());
+                               }));
   return value;
 }
 
 HostReply MpJsRuntime::fetcherFetch(const std::shared_ptr<http::BytesFetcher>& fetcher,
                                     const std::string& url, const json& options) {
   int64_t promiseId = newPromiseId();
-  fetcher->fetch(url, options, [this, fetcher, promiseId](std::exception_ptr error, http::ResponseHead head) {
-    if (error)
-      settleHost(promiseId, error, {});
-    else
-      settleHost(promiseId, nullptr, responseValue(fetcher, head));
-  });
+  fetcher->fetch(url, options,
+                 [this, fetcher, promiseId](std::exception_ptr error, http::ResponseHead head) {
+                   if (error)
+                     settleHost(promiseId, error, {});
+                   else
+                     settleHost(promiseId, nullptr, responseValue(fetcher, head));
+                 });
   return HostReply::pending(promiseId);
 }
 
 HostReply MpJsRuntime::fetchChannel(const json& arg) {
   requirePermission("net", "MP.fetch");
-  if (!arg.is_object() || !arg.contains("url")) throw std::runtime_error("MP.fetch needs a \"url\"");
+  if (!arg.is_object() || !arg.contains("url"))
+    throw std::runtime_error("MP.fetch needs a \"url\"");
   const json& url = arg["url"];
-  json options = arg.contains("options") && arg["options"].is_object() ? arg["options"] : json::object();
+  json options =
+      arg.contains("options") && arg["options"].is_object() ? arg["options"] : json::object();
   std::string address;
   if (url.is_string()) {
     address = url.get<std::string>();
   } else if (url.is_object()) {
     // A request object of the support libraries.
-    if (!url.contains("url") || !url["url"].is_string()) throw std::runtime_error("The request has no url");
+    if (!url.contains("url") || !url["url"].is_string())
+      throw std::runtime_error("The request has no url");
     address = url["url"].get<std::string>();
     if (url.contains("method") && !url["method"].is_null()) options["method"] = url["method"];
     if (url.contains("headers") && url["headers"].is_object() && url["headers"].contains("map")) {
-      if (!options.contains("headers") || !options["headers"].is_object()) options["headers"] = json::object();
+      if (!options.contains("headers") || !options["headers"].is_object())
+        options["headers"] = json::object();
       const json& map = url["headers"]["map"];
       if (map.is_object()) {
         for (auto& [name, value] : map.items()) {
@@ -147,7 +159,8 @@ HostReply MpJsRuntime::fetchChannel(const json& arg) {
           options["headers"][key] = value;
         }
       }
-      if (url.contains("referrer") && !url["referrer"].is_null()) options["headers"]["referrer"] = url["referrer"];
+      if (url.contains("referrer") && !url["referrer"].is_null())
+        options["headers"]["referrer"] = url["referrer"];
     }
   } else {
     throw std::runtime_error("MP.fetch needs a url text or a request object");
@@ -165,8 +178,12 @@ std::shared_ptr<http::BytesFetcher> MpJsRuntime::fetcherById(const json& arg) {
 }
 
 void MpJsRuntime::registerWorkerChannels() {
-  channels_["atob"] = [](const json& arg) { return HostReply::of(jsonValue(tw::atob(textOf(arg)))); };
-  channels_["btoa"] = [](const json& arg) { return HostReply::of(jsonValue(tw::btoa(textOf(arg)))); };
+  channels_["atob"] = [](const json& arg) {
+    return HostReply::of(jsonValue(tw::atob(textOf(arg))));
+  };
+  channels_["btoa"] = [](const json& arg) {
+    return HostReply::of(jsonValue(tw::btoa(textOf(arg))));
+  };
   channels_["MP.fetch"] = [this](const json& arg) { return fetchChannel(arg); };
   channels_["MP.runtime.fs.readFile"] = [this](const json& arg) {
     requirePermission("read", "MP.runtime.fs.readFile");
@@ -198,7 +215,9 @@ void MpJsRuntime::registerWorkerChannels() {
     logger_.blue(std::string("isTls1_3: ") + (isTls1_3_ ? "true" : "false"));
     return HostReply::of(HostValue::undefined());
   };
-  channels_["MP.isTls1_3_get"] = [this](const json&) { return HostReply::of(jsonValue(isTls1_3_)); };
+  channels_["MP.isTls1_3_get"] = [this](const json&) {
+    return HostReply::of(jsonValue(isTls1_3_));
+  };
   channels_["MP.uint8ListToString"] = [](const json& arg) {
     if (!arg.is_array()) return HostReply::rejected("A list of byte values is required");
     std::string bytes;
@@ -227,8 +246,10 @@ void MpJsRuntime::registerWorkerChannels() {
   channels_["MP.BytesFetcher.fetch"] = [this](const json& arg) {
     requirePermission("net", "MP.BytesFetcher.fetch");
     auto fetcher = fetcherById(arg);
-    if (!arg.contains("url") || !arg["url"].is_string()) throw std::runtime_error("A \"url\" text is required");
-    json options = arg.contains("options") && arg["options"].is_object() ? arg["options"] : json::object();
+    if (!arg.contains("url") || !arg["url"].is_string())
+      throw std::runtime_error("A \"url\" text is required");
+    json options =
+        arg.contains("options") && arg["options"].is_object() ? arg["options"] : json::object();
     return fetcherFetch(fetcher, arg["url"].get<std::string>(), options);
   };
   channels_["MP.BytesFetcher.abort"] = [this](const json& arg) {
@@ -261,11 +282,14 @@ void MpJsRuntime::setTimeoutChannel(const json& arg) {
   std::string index;
   long long delay = 0;
   try {
-    if (!arg.is_object() || !arg.contains("timeoutIndex")) throw std::runtime_error("no timeoutIndex");
+    if (!arg.is_object() || !arg.contains("timeoutIndex"))
+      throw std::runtime_error("no timeoutIndex");
     index = textOf(arg["timeoutIndex"]);
     const json& timeout = arg.contains("timeout") ? arg["timeout"] : json(nullptr);
-    if (timeout.is_number()) delay = std::max<long long>(0, static_cast<long long>(timeout.get<double>()));
-    else if (!timeout.is_null()) throw std::runtime_error("the timeout must be a number of milliseconds");
+    if (timeout.is_number())
+      delay = std::max<long long>(0, static_cast<long long>(timeout.get<double>()));
+    else if (!timeout.is_null())
+      throw std::runtime_error("the timeout must be a number of milliseconds");
   } catch (const std::exception& e) {
     logger_.error(std::string("Exception no setTimeout: ") + e.what());
     return;
@@ -283,9 +307,11 @@ void MpJsRuntime::fireTimer(const std::string& index) {
 
 void MpJsRuntime::clearTimeoutChannel(const json& arg) {
   try {
-    if (!arg.is_object() || !arg.contains("timeoutIndex")) throw std::runtime_error("no timeoutIndex");
+    if (!arg.is_object() || !arg.contains("timeoutIndex"))
+      throw std::runtime_error("no timeoutIndex");
     logger_.blue("clearTimeout");
-    JsOutcome out = evaluate(glue::deleteTimer(textOf(arg["timeoutIndex"])), glue::kEvalAsyncSource);
+    JsOutcome out =
+        evaluate(glue::deleteTimer(textOf(arg["timeoutIndex"])), glue::kEvalAsyncSource);
     if (!out.ok) throw std::runtime_error(out.error.text);
   } catch (const std::exception& e) {
     logger_.error(std::string("Exception no clearTimeout: ") + e.what());

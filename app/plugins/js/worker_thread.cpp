@@ -33,7 +33,8 @@ struct WorkerThread::Shared : WorkerServices {
   void sendToMain(FromWorker message) override {
     // The delivery holds the port, so it may outlive the worker.
     auto keep = port;
-    postToMain([keep, message = std::move(message)]() mutable { keep->deliver(std::move(message)); });
+    postToMain(
+        [keep, message = std::move(message)]() mutable { keep->deliver(std::move(message)); });
   }
   void addTimer(std::chrono::milliseconds delay, std::function<void()> fire) override {
     timers.emplace(std::chrono::steady_clock::now() + delay, std::move(fire));
@@ -53,8 +54,10 @@ void WorkerThread::Shared::run() {
     auto now = std::chrono::steady_clock::now();
     auto wait = awaiting ? options.jobInterval : std::chrono::milliseconds(1000);
     if (!timers.empty()) {
-      auto untilTimer = std::chrono::duration_cast<std::chrono::milliseconds>(timers.begin()->first - now);
-      wait = std::max(std::chrono::milliseconds(0), std::min(wait, untilTimer + std::chrono::milliseconds(1)));
+      auto untilTimer =
+          std::chrono::duration_cast<std::chrono::milliseconds>(timers.begin()->first - now);
+      wait = std::max(std::chrono::milliseconds(0),
+                      std::min(wait, untilTimer + std::chrono::milliseconds(1)));
     }
     loop.wait(wait);
     running = drainInbox();
@@ -135,7 +138,8 @@ std::unique_ptr<WorkerThread> WorkerThread::start(std::unique_ptr<MpJsRuntime> r
   pthread_attr_destroy(&attr);
   if (rc != 0) {
     delete arg;
-    throw std::runtime_error("Cannot start the plugin worker thread (error " + std::to_string(rc) + ")");
+    throw std::runtime_error("Cannot start the plugin worker thread (error " + std::to_string(rc) +
+                             ")");
   }
   return std::unique_ptr<WorkerThread>(new WorkerThread(shared));
 }

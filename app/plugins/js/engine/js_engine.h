@@ -16,11 +16,11 @@ namespace tw::js {
 
 // What the host knows about a thrown or rejected value.
 struct JsError {
-  std::string name;     // "TypeError", "MpAbortException", ... ("" for non-errors)
-  std::string message;  // the error's message, or the value's text
-  std::string stack;    // the script stack, "" when there is none
-  std::string text;     // the text form: "TypeError: x is null", or the value's text
-  std::string typeName; // "Error" objects give their name; others "string", "number", ...
+  std::string name;      // "TypeError", "MpAbortException", ... ("" for non-errors)
+  std::string message;   // the error's message, or the value's text
+  std::string stack;     // the script stack, "" when there is none
+  std::string text;      // the text form: "TypeError: x is null", or the value's text
+  std::string typeName;  // "Error" objects give their name; others "string", "number", ...
   bool isErrorObject = false;
   bool stopped = false;  // stopped by the host (time limit or shutdown): nothing was thrown
 };
@@ -30,7 +30,7 @@ struct JsError {
 struct HostValue {
   enum class Kind { undefined, json, bytes };
   Kind kind = Kind::undefined;
-  std::string data;  // JSON text, or the raw bytes
+  std::string data;                                        // JSON text, or the raw bytes
   std::vector<std::pair<std::string, int64_t>> callables;  // member name -> callable id
 
   static HostValue undefined() { return {}; }
@@ -54,7 +54,9 @@ struct HostReply {
   }
   static HostReply pending(int64_t id) { return {Kind::promise, {}, {}, {}, id}; }
   // Already-settled promises, for "asynchronous" host functions that finish at once.
-  static HostReply resolved(HostValue v) { return {Kind::resolvedPromise, std::move(v), {}, {}, 0}; }
+  static HostReply resolved(HostValue v) {
+    return {Kind::resolvedPromise, std::move(v), {}, {}, 0};
+  }
   static HostReply rejected(std::string message, std::string name = "Error") {
     return {Kind::rejectedPromise, {}, std::move(name), std::move(message), 0};
   }
@@ -91,8 +93,8 @@ struct JsOutcome {
 enum class PromiseState { pending, fulfilled, rejected };
 
 struct EngineLimits {
-  size_t nativeStackQuota = 1 << 20;   // deep recursion fails with "too much recursion"
-  uint32_t maxHeapBytes = 1u << 30;    // the garbage-collected heap
+  size_t nativeStackQuota = 1 << 20;  // deep recursion fails with "too much recursion"
+  uint32_t maxHeapBytes = 1u << 30;   // the garbage-collected heap
 };
 
 class JsEngine {

@@ -46,8 +46,8 @@ bool buildId(::JS::BuildIdCharVector* id) {
   return id->append(kId, sizeof kId - 1);
 }
 
-const JSClass kGlobalClass = {"global", JSCLASS_GLOBAL_FLAGS, &JS::DefaultGlobalClassOps,
-                              nullptr, nullptr, nullptr};
+const JSClass kGlobalClass = {
+    "global", JSCLASS_GLOBAL_FLAGS, &JS::DefaultGlobalClassOps, nullptr, nullptr, nullptr};
 
 std::string utf16ToUtf8(const std::u16string& s) {
   gchar* out = g_utf16_to_utf8(reinterpret_cast<const gunichar2*>(s.data()),
@@ -64,11 +64,14 @@ class SmEngine;
 // holder object; when script drops the function the holder is finalized and
 // the host releases the callable.
 void holderFinalize(JS::GCContext*, JSObject* obj);
-const JSClassOps kHolderOps = {nullptr, nullptr, nullptr, nullptr, nullptr,
+const JSClassOps kHolderOps = {nullptr, nullptr,        nullptr, nullptr, nullptr,
                                nullptr, holderFinalize, nullptr, nullptr, nullptr};
 const JSClass kHolderClass = {"HostCallableHolder",
                               JSCLASS_HAS_RESERVED_SLOTS(2) | JSCLASS_FOREGROUND_FINALIZE,
-                              &kHolderOps, nullptr, nullptr, nullptr};
+                              &kHolderOps,
+                              nullptr,
+                              nullptr,
+                              nullptr};
 
 class SmEngine final : public JsEngine {
  public:
@@ -131,9 +134,12 @@ class SmEngine final : public JsEngine {
     auto it = promises_.find(handle);
     if (it == promises_.end()) return PromiseState::rejected;
     switch (JS::GetPromiseState(*it->second)) {
-      case JS::PromiseState::Pending: return PromiseState::pending;
-      case JS::PromiseState::Fulfilled: return PromiseState::fulfilled;
-      case JS::PromiseState::Rejected: return PromiseState::rejected;
+      case JS::PromiseState::Pending:
+        return PromiseState::pending;
+      case JS::PromiseState::Fulfilled:
+        return PromiseState::fulfilled;
+      case JS::PromiseState::Rejected:
+        return PromiseState::rejected;
     }
     return PromiseState::pending;
   }
@@ -149,7 +155,8 @@ class SmEngine final : public JsEngine {
     promises_.erase(it);
     JS::RootedValue value(cx_, JS::GetPromiseResult(promise));
     switch (JS::GetPromiseState(promise)) {
-      case JS::PromiseState::Fulfilled: return outcomeOf(value, false);
+      case JS::PromiseState::Fulfilled:
+        return outcomeOf(value, false);
       case JS::PromiseState::Rejected:
         // The caller takes over the rejection: it is not "unhandled".
         JS::SetPromiseUserInputEventHandlingState(promise,
@@ -254,7 +261,8 @@ class SmEngine final : public JsEngine {
 
   bool answer(HostReply reply, JS::MutableHandleValue rval) {
     switch (reply.kind) {
-      case HostReply::Kind::value: return toJs(reply.value, rval);
+      case HostReply::Kind::value:
+        return toJs(reply.value, rval);
       case HostReply::Kind::error: {
         JS::RootedValue error(cx_);
         makeError(reply.errorName, reply.errorMessage, &error);
@@ -268,7 +276,8 @@ class SmEngine final : public JsEngine {
         if (!promise) return false;
         rval.setObject(*promise);
         if (reply.kind == HostReply::Kind::promise) {
-          hostPromises_[reply.promiseId] = std::make_unique<JS::PersistentRootedObject>(cx_, promise);
+          hostPromises_[reply.promiseId] =
+              std::make_unique<JS::PersistentRootedObject>(cx_, promise);
           return true;
         }
         if (reply.kind == HostReply::Kind::rejectedPromise) {
@@ -286,7 +295,9 @@ class SmEngine final : public JsEngine {
 
   bool toJs(const HostValue& v, JS::MutableHandleValue out) {
     switch (v.kind) {
-      case HostValue::Kind::undefined: out.setUndefined(); return true;
+      case HostValue::Kind::undefined:
+        out.setUndefined();
+        return true;
       case HostValue::Kind::bytes: {
         JS::RootedObject array(cx_, JS_NewUint8Array(cx_, v.data.size()));
         if (!array) return false;
@@ -298,9 +309,11 @@ class SmEngine final : public JsEngine {
         out.setObject(*array);
         return true;
       }
-      case HostValue::Kind::json: break;
+      case HostValue::Kind::json:
+        break;
     }
-    JS::RootedString text(cx_, JS_NewStringCopyUTF8N(cx_, JS::UTF8Chars(v.data.data(), v.data.size())));
+    JS::RootedString text(cx_,
+                          JS_NewStringCopyUTF8N(cx_, JS::UTF8Chars(v.data.data(), v.data.size())));
     if (!text || !JS_ParseJSON(cx_, text, out)) return false;
     if (v.callables.empty()) return true;
     if (!out.isObject()) {
@@ -337,7 +350,8 @@ class SmEngine final : public JsEngine {
     takeException(out);
     if (!name.empty() && name != "Error" && out.isObject()) {
       JS::RootedObject obj(cx_, &out.toObject());
-      JS::RootedString nameString(cx_, JS_NewStringCopyUTF8N(cx_, JS::UTF8Chars(name.data(), name.size())));
+      JS::RootedString nameString(
+          cx_, JS_NewStringCopyUTF8N(cx_, JS::UTF8Chars(name.data(), name.size())));
       if (nameString) JS_DefineProperty(cx_, obj, "name", nameString, JSPROP_ENUMERATE);
     }
   }
