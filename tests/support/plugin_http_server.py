@@ -1,18 +1,15 @@
-#!/ usr / bin / env python3
-""
-    "HTTP test server for the plugin runtime, on 127.0.0.1 only.
+#!/usr/bin/env python3
+"""HTTP test server for the plugin runtime, on 127.0.0.1 only.
 
-    Starts three listeners on ephemeral ports
-    : plain HTTP,
-      HTTPS with a self - signed certificate(made with openssl in CERT_DIR) and
-          a forwarding proxy that records the request lines passing through it.Prints one JSON
-          line{"http" : N, "https" : N, "proxy" : N} and
-          serves until standard input closes.
+Starts three listeners on ephemeral ports: plain HTTP, HTTPS with a
+self-signed certificate (made with openssl in CERT_DIR) and a forwarding
+proxy that records the request lines passing through it. Prints one JSON
+line {"http": N, "https": N, "proxy": N} and serves until standard input
+closes.
 
-              Routes(both HTTP and HTTPS)
-    : / status
-              / CODE that status,
-      body "status CODE" / redirect / N 302 to / redirect / N - 1; /redirect/0 answers "redirected"
+Routes (both HTTP and HTTPS):
+  /status/CODE          that status, body "status CODE"
+  /redirect/N           302 to /redirect/N-1; /redirect/0 answers "redirected"
   /twice                two X-Twice headers and two Set-Cookie headers
   /echo                 JSON of method, path, headers (lower case) and body
   /chunked?n=N          N chunks "chunk I\\n" in chunked encoding
@@ -94,23 +91,32 @@ class Handler(BaseHTTPRequestHandler):
             self.send_bytes(int(query.get("size", "0")))
         elif parts[0] == "hang":
             try:
-  while
-    self.rfile.read(1)
-        : pass except OSError : pass else : self.send_text(404, "not found")
+                while self.rfile.read(1):
+                    pass
+            except OSError:
+                pass
+        else:
+            self.send_text(404, "not found")
 
-                                                def send_bytes(self, size)
-        : start,
-    end = 0, size - 1 ranged = self.headers.get("Range") if ranged and ranged.startswith("bytes=")
-        : a,
-    _, b = ranged [6:].partition("-") start = int(a) end =
-           int(b) if b else size -
-               1 self.send_response(206) self
-                   .send_header("Content-Range", "bytes %d-%d/%d" % (start, end, size)) else
-        : self.send_response(200) self.send_header("Content-Type", "application/octet-stream") self
-                   .send_header("Content-Length",
-                                str(end - start + 1)) self.end_headers() if self.command
-           == "HEAD" : return pos = start try:
-      while pos <= end:
+    def send_bytes(self, size):
+        start, end = 0, size - 1
+        ranged = self.headers.get("Range")
+        if ranged and ranged.startswith("bytes="):
+            a, _, b = ranged[6:].partition("-")
+            start = int(a)
+            end = int(b) if b else size - 1
+            self.send_response(206)
+            self.send_header("Content-Range", "bytes %d-%d/%d" % (start, end, size))
+        else:
+            self.send_response(200)
+        self.send_header("Content-Type", "application/octet-stream")
+        self.send_header("Content-Length", str(end - start + 1))
+        self.end_headers()
+        if self.command == "HEAD":
+            return
+        pos = start
+        try:
+            while pos <= end:
                 offset = pos % 251
                 n = min(end + 1 - pos, len(PATTERN) - offset)
                 self.wfile.write(PATTERN[offset:offset + n])
