@@ -88,7 +88,7 @@ void MpJsRuntime::initAsync(const nlohmann::json& args, Reply reply) {
     try {
       if (lib.size() < 2 || !lib[1].is_string())
         throw std::runtime_error("the library has no source text");
-      JsOutcome out = evaluate(lib[1].get<std::string>(), name);
+      JsOutcome out = evaluateShared(lib[1].get<std::string>(), name);
       if (!out.ok) {
         std::string message = out.error.stopped ? stoppedMessage() : out.error.text;
         logger_.error("Load lib [" + name + "] error: " + message);
@@ -195,6 +195,15 @@ JsOutcome MpJsRuntime::evaluate(const std::string& source, const std::string& so
   WatchEntry& watch = services_->watchEntry();
   watch.enter();
   JsOutcome out = e.evaluate(source, sourceName);
+  watch.leave();
+  return out;
+}
+
+JsOutcome MpJsRuntime::evaluateShared(const std::string& source, const std::string& sourceName) {
+  JsEngine& e = engine();
+  WatchEntry& watch = services_->watchEntry();
+  watch.enter();
+  JsOutcome out = e.evaluateShared(source, sourceName);
   watch.leave();
   return out;
 }

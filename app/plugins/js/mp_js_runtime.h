@@ -87,6 +87,7 @@ class MpJsRuntime final : public EngineHost {
   // engine access, marked for the watchdog
   JsEngine& engine();
   JsOutcome evaluate(const std::string& source, const std::string& sourceName);
+  JsOutcome evaluateShared(const std::string& source, const std::string& sourceName);
   void runJobs();
   // Settles `outcome` (a promise is awaited, within `limit` when given).
   void settle(JsOutcome outcome, std::optional<std::chrono::milliseconds> limit, Settled done);

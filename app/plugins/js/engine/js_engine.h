@@ -107,6 +107,9 @@ class JsEngine {
 
   // Evaluates a script with `sourceName` as its file name.
   virtual JsOutcome evaluate(std::string_view source, const std::string& sourceName) = 0;
+  // As evaluate, for sources every worker runs (the support libraries): the
+  // compiled form is kept for the process, so later workers skip the parse.
+  virtual JsOutcome evaluateShared(const std::string& source, const std::string& sourceName) = 0;
   // Runs the pending promise jobs, then reports unhandled rejections.
   virtual void runJobs() = 0;
 

@@ -21,6 +21,7 @@
 #include <js/SourceText.h>
 #include <js/Stack.h>
 #include <js/String.h>
+#include <js/experimental/JSStencil.h>
 #include <js/experimental/TypedData.h>
 #include <jsapi.h>
 #include <jsfriendapi.h>
@@ -123,6 +124,18 @@ class SmEngine final : public JsEngine {
     return outcomeOf(result, true);
   }
 
+  JsOutcome evaluateShared(const std::string& source, const std::string& sourceName) override {
+    JS::CompileOptions options(cx_);
+    options.setFileAndLine(sourceName.c_str(), 1);
+    RefPtr<JS::Stencil> stencil = sharedStencil(source, sourceName, options);
+    if (!stencil) return failure();
+    JS::InstantiateOptions instantiate(options);
+    JS::RootedScript script(cx_, JS::InstantiateGlobalStencil(cx_, instantiate, stencil));
+    JS::RootedValue result(cx_);
+    if (!script || !JS_ExecuteScript(cx_, script, &result)) return failure();
+    return outcomeOf(result, true);
+  }
+
   void runJobs() override {
     ::js::RunJobs(cx_);
     // A job stopped by the host leaves its exception state behind.
@@ -202,6 +215,26 @@ class SmEngine final : public JsEngine {
   void maybeCollect() override { JS_MaybeGC(cx_); }
 
  private:
+  // Compiled sources are immutable and shared by every worker of the process.
+  RefPtr<JS::Stencil> sharedStencil(const std::string& source, const std::string& name,
+                                    const JS::CompileOptions& options) {
+    static std::mutex mutex;
+    static std::map<std::pair<std::string, size_t>, std::pair<std::string, RefPtr<JS::Stencil>>> cache;
+    auto key = std::make_pair(name, std::hash<std::string>{}(source));
+    {
+      std::lock_guard lock(mutex);
+      auto it = cache.find(key);
+      if (it != cache.end() && it->second.first == source) return it->second.second;
+    }
+    JS::SourceText<mozilla::Utf8Unit> text;
+    if (!text.init(cx_, source.data(), source.size(), JS::SourceOwnership::Borrowed)) return nullptr;
+    RefPtr<JS::Stencil> stencil = JS::CompileGlobalScriptToStencil(cx_, options, text);
+    if (!stencil) return nullptr;
+    std::lock_guard lock(mutex);
+    cache[key] = {source, stencil};
+    return stencil;
+  }
+
   // ---- natives -----------------------------------------------------------
 
   static SmEngine* self(JSContext* cx) { return static_cast<SmEngine*>(JS_GetContextPrivate(cx)); }
