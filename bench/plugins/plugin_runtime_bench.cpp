@@ -74,8 +74,9 @@ void callRoundTrip(js::VeskJsProxy& proxy) {
     run(proxy, "return 1");
     times.push_back(duration<double, std::milli>(steady_clock::now() - start).count());
   }
-  std::printf("call round trip (runCodeInAsyncFunc \"return 1\"): median %.3f ms (target <= 1 ms)\n",
-              medianMs(std::vector<double>(times.begin() + 100, times.end())));
+  std::printf(
+      "call round trip (runCodeInAsyncFunc \"return 1\"): median %.3f ms (target <= 1 ms)\n",
+      medianMs(std::vector<double>(times.begin() + 100, times.end())));
 }
 
 void requestRoundTrip(js::VeskJsProxy& proxy) {
@@ -89,7 +90,8 @@ void requestRoundTrip(js::VeskJsProxy& proxy) {
   std::vector<double> gaps;
   for (size_t i = 101; i < arrivals.size(); ++i)
     gaps.push_back(duration<double, std::milli>(arrivals[i] - arrivals[i - 1]).count());
-  std::printf("worker request answered on the main side: median %.3f ms (target <= 1 ms)\n", medianMs(gaps));
+  std::printf("worker request answered on the main side: median %.3f ms (target <= 1 ms)\n",
+              medianMs(gaps));
 }
 
 void workerStart() {
@@ -107,7 +109,8 @@ void workerStart() {
   // Settle: let each worker finish its start-up garbage.
   for (auto& w : workers) run(*w, "return 1");
   long after = rssKiB();
-  std::printf("worker start with the eight libraries: median %.1f ms (target <= 150 ms)\n", medianMs(times));
+  std::printf("worker start with the eight libraries: median %.1f ms (target <= 150 ms)\n",
+              medianMs(times));
   std::printf("memory per worker: %.2f MiB (target <= 8 MiB; %d workers, resident set)\n",
               (after - before) / 1024.0 / kWorkers, kWorkers);
 }
@@ -122,22 +125,26 @@ void fetchThroughput(js::VeskJsProxy& proxy) {
   for (int i = 0; i < 3; ++i) {
     FILE* pipe = popen(curl.c_str(), "r");
     char buffer[64] = {};
-    if (pipe && std::fgets(buffer, sizeof buffer, pipe)) curlSeconds = std::min(curlSeconds, std::atof(buffer));
+    if (pipe && std::fgets(buffer, sizeof buffer, pipe))
+      curlSeconds = std::min(curlSeconds, std::atof(buffer));
     if (pipe) pclose(pipe);
   }
   double oursSeconds = 1e9;
   for (int i = 0; i < 3; ++i) {
     auto start = steady_clock::now();
-    json total = run(proxy, "const res = await __veskjs_sendMessage('MP.fetch', JSON.stringify({url: '" + url +
-                                "'}));\nlet n = 0, piece;\n"
-                                "while ((piece = await res.getChunk()) !== null) n += piece.length;\nreturn n");
+    json total = run(
+        proxy, "const res = await __veskjs_sendMessage('MP.fetch', JSON.stringify({url: '" + url +
+                   "'}));\nlet n = 0, piece;\n"
+                   "while ((piece = await res.getChunk()) !== null) n += piece.length;\nreturn n");
     double seconds = duration<double>(steady_clock::now() - start).count();
     if (total.get<long>() != kSize) std::printf("wrong length %s\n", total.dump().c_str());
     oursSeconds = std::min(oursSeconds, seconds);
   }
   double ours = kSize / oursSeconds / 1e6, theirs = kSize / curlSeconds / 1e6;
-  std::printf("50 MB through getChunk: %.0f MB/s; curl -o /dev/null: %.0f MB/s; ratio %.0f %% (target >= 50 %%)\n",
-              ours, theirs, 100 * ours / theirs);
+  std::printf(
+      "50 MB through getChunk: %.0f MB/s; curl -o /dev/null: %.0f MB/s; ratio %.0f %% (target >= "
+      "50 %%)\n",
+      ours, theirs, 100 * ours / theirs);
 }
 
 }  // namespace

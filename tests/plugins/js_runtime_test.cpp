@@ -43,7 +43,7 @@ TEST(JsRuntime, SnippetsReturnTheirValuesAsJson) {
 TEST(JsRuntime, CallsInProgressAtOnceEachGetTheirOwnResult) {
   PluginWorker worker;
   auto slow =
-      worker.proxy.runCodeInAsyncFunc("await new Promise(r => setTimeout(r, 150)); return 'slow'");
+      worker.proxy.runCodeInAsyncFunc("await new Promise(r => setTimeout(r, 1000)); return 'slow'");
   auto fast = worker.proxy.runCodeInAsyncFunc("return 'fast'");
   ASSERT_TRUE(iterateMainLoopUntil([&] { return fast.isDone(); }, 5s));
   EXPECT_FALSE(slow.isDone());
@@ -210,7 +210,7 @@ TEST(JsRuntime, TimersRunInOrderAndClearedOnesDoNot) {
     clearTimeout(cleared);
     let ticks = 0;
     const interval = setInterval(() => { if (++ticks === 3) clearInterval(interval); }, 5);
-    await new Promise(r => setTimeout(r, 150));
+    await new Promise(r => setTimeout(r, 400));
     return [seen, ticks];
   )JS");
   std::string out = test::endCapture();

@@ -219,7 +219,8 @@ class SmEngine final : public JsEngine {
   RefPtr<JS::Stencil> sharedStencil(const std::string& source, const std::string& name,
                                     const JS::CompileOptions& options) {
     static std::mutex mutex;
-    static std::map<std::pair<std::string, size_t>, std::pair<std::string, RefPtr<JS::Stencil>>> cache;
+    static std::map<std::pair<std::string, size_t>, std::pair<std::string, RefPtr<JS::Stencil>>>
+        cache;
     auto key = std::make_pair(name, std::hash<std::string>{}(source));
     {
       std::lock_guard lock(mutex);
@@ -227,7 +228,8 @@ class SmEngine final : public JsEngine {
       if (it != cache.end() && it->second.first == source) return it->second.second;
     }
     JS::SourceText<mozilla::Utf8Unit> text;
-    if (!text.init(cx_, source.data(), source.size(), JS::SourceOwnership::Borrowed)) return nullptr;
+    if (!text.init(cx_, source.data(), source.size(), JS::SourceOwnership::Borrowed))
+      return nullptr;
     RefPtr<JS::Stencil> stencil = JS::CompileGlobalScriptToStencil(cx_, options, text);
     if (!stencil) return nullptr;
     std::lock_guard lock(mutex);
