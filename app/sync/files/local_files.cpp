@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -179,8 +180,11 @@ IncomingFile::~IncomingFile() {
 }
 
 void IncomingFile::write(std::string_view bytes) {
+  // Pieces of at most 1 MiB: larger single writes into the page cache cost
+  // several times the CPU here.
+  constexpr std::size_t kPiece = 1024 * 1024;
   while (!bytes.empty()) {
-    ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+    ssize_t n = ::write(fd_, bytes.data(), std::min(bytes.size(), kPiece));
     if (n < 0) {
       if (errno == EINTR) continue;
       fail("Cannot write", dir_ + "/" + name_, errno);
