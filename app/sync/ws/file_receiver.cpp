@@ -6,8 +6,11 @@
 
 namespace tw {
 
-FileReceiver::FileReceiver(Target target, std::function<void(const Result&)> onDone)
-    : target_(std::move(target)), onDone_(std::move(onDone)) {}
+FileReceiver::FileReceiver(Target target, std::function<void()> onArrived,
+                           std::function<void(const Result&)> onDone)
+    : target_(std::move(target)), onArrived_(std::move(onArrived)), onDone_(std::move(onDone)) {
+  pending_.reserve(kWriteBytes + WsChannel::kFragmentBytes);
+}
 
 FileReceiver::~FileReceiver() = default;
 
@@ -61,7 +64,7 @@ Task<void> FileReceiver::writeAsync(std::string_view bytes) {
 Task<void> FileReceiver::awaitInFlightAsync() {
   if (!inFlight_) co_return;
   try {
-    co_await *inFlight_;
+    spare_ = co_await *inFlight_;
   } catch (...) {
     noteError(std::current_exception());
   }
@@ -74,8 +77,11 @@ Task<void> FileReceiver::flushAsync() {
   auto previous = awaitInFlightAsync();
   co_await previous;
   if (result_.error || aborted_ || pending_.empty()) co_return;
+  // Two buffers take turns, so no fresh memory is touched per piece.
   std::string chunk = std::move(pending_);
+  pending_ = std::move(spare_);
   pending_.clear();
+  pending_.reserve(kWriteBytes + WsChannel::kFragmentBytes);
   if (!file_) {
     // The first write makes the file, on the worker.
     auto making = runInBackground(
@@ -92,15 +98,36 @@ Task<void> FileReceiver::flushAsync() {
     if (aborted_) file_.reset();
     co_return;
   }
-  inFlight_.emplace(
-      runInBackground([file = file_, chunk = std::move(chunk)]() { file->write(chunk); }));
+  inFlight_.emplace(runInBackground([file = file_, chunk = std::move(chunk)]() mutable {
+    file->write(chunk);
+    return std::move(chunk);
+  }));
 }
 
 Task<void> FileReceiver::finishAsync() {
   if (aborted_) co_return;
-  if (!nameKnown_) {
-    result_.refusedName = true;  // the record ended inside the name
-  } else if (!result_.refusedName && !result_.error) {
+  if (!nameKnown_) result_.refusedName = true;  // the record ended inside the name
+  if (!result_.refusedName && !result_.error && !isPlaylist()) {
+    // Everything to the file before the queue goes on: a save in progress
+    // holds no buffer.
+    auto flushing = flushAsync();
+    co_await flushing;
+    auto last = awaitInFlightAsync();
+    co_await last;
+    if (aborted_) co_return;
+  }
+  if (!result_.refusedName && !result_.error) {
+    result_.arrived = true;
+    if (onArrived_) onArrived_();
+  }
+  auto saving = saveAsync(shared_from_this());
+  saving.detach();
+  co_return;
+}
+
+Task<void> FileReceiver::saveAsync(std::shared_ptr<FileReceiver> keepAlive) {
+  (void)keepAlive;
+  if (result_.arrived) {
     if (isPlaylist()) {
       auto text = std::move(pending_);
       Target target = target_;
@@ -119,10 +146,6 @@ Task<void> FileReceiver::finishAsync() {
         noteError(std::current_exception());
       }
     } else {
-      auto flushing = flushAsync();
-      co_await flushing;
-      auto last = awaitInFlightAsync();
-      co_await last;
       if (!result_.error && !aborted_) {
         auto file = file_;
         if (!file) {  // an empty file: nothing was written yet

@@ -15,7 +15,7 @@
 
 namespace tw {
 
-class FileReceiver : public BodySink {
+class FileReceiver : public BodySink, public std::enable_shared_from_this<FileReceiver> {
  public:
   struct Target {
     std::string expectedName;  // the name the request asked for
@@ -27,14 +27,20 @@ class FileReceiver : public BodySink {
     std::string name;  // as received
     bool saved = false;
     bool refusedName = false;
+    bool arrived = false;  // the whole content came in (onArrived ran)
     std::optional<FileErrorKind> error;
     std::string detail;
   };
 
-  FileReceiver(Target target, std::function<void(const Result&)> onDone);
+  // `onArrived` runs once the whole content is in, before it is flushed and
+  // named (so the next transfer need not wait for the disk); `onDone` when the
+  // file is saved or refused.
+  FileReceiver(Target target, std::function<void()> onArrived,
+               std::function<void(const Result&)> onDone);
   ~FileReceiver() override;
 
   Task<void> writeAsync(std::string_view bytes) override;
+  // Returns once the content is in; saving goes on by itself.
   Task<void> finishAsync() override;
   void abort() override;
 
@@ -46,15 +52,19 @@ class FileReceiver : public BodySink {
   Task<void> flushAsync();
   Task<void> awaitInFlightAsync();
   void noteError(const std::exception_ptr& error);
+  // Flushes and names the file; `keepAlive` holds this receiver meanwhile.
+  Task<void> saveAsync(std::shared_ptr<FileReceiver> keepAlive);
 
   Target target_;
+  std::function<void()> onArrived_;
   std::function<void(const Result&)> onDone_;
   std::string head_;
   bool nameKnown_ = false;
   Result result_;
   std::string pending_;
   std::shared_ptr<IncomingFile> file_;
-  std::optional<Task<void>> inFlight_;
+  std::optional<Task<std::string>> inFlight_;  // gives its buffer back
+  std::string spare_;
   bool aborted_ = false;
 };
 

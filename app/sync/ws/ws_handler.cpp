@@ -198,6 +198,9 @@ void WsHandler::adopt(GSocketConnection* connection, WsChannel::Side side) {
 
 void WsHandler::listen() {
   transactions.clear();
+  ++connection_;
+  pendingSaves_ = 0;
+  continueAfterSave_ = false;
   waitingAnswer_ = false;
   expectedList_.reset();
   expectedFile_.reset();
@@ -238,6 +241,11 @@ void WsHandler::onDone(int closeCode, const std::optional<std::string>& error) {
   channel_.reset();
   isSyncing = false;
   transactions.clear();
+  ++connection_;
+  pendingSaves_ = 0;
+  continueAfterSave_ = false;
+  if (savesDone_) savesDone_->complete(false);
+  savesDone_.reset();
   waitingAnswer_ = false;
   expectedList_.reset();
   expectedFile_.reset();

@@ -18,6 +18,7 @@
 
 #include <gio/gio.h>
 
+#include "core/async/main_loop.h"
 #include "core/async/task.h"
 #include "core/log/logger.h"
 #include "core/utils/ui_notification.h"
@@ -102,7 +103,12 @@ class WsHandler {
   void onPassTransactions(const Message& message);
   void onPartnerError(const Message& message);
   Task<void> onFileListAsync(Message message);
-  void onFileReceived(std::uint64_t generation, bool wasRequested,
+  void onFileArrived(std::uint64_t generation);
+  // Waits until every received file is in place; false when the connection
+  // or the mode changed meanwhile.
+  Task<bool> awaitSavesAsync(std::uint64_t generation);
+  Task<void> onEndSyncingAsync();
+  void onFileReceived(std::uint64_t connection, std::uint64_t generation, bool wasRequested,
                       const FileReceiver::Result& result);
   Task<void> answerFileListAsync(std::string target);
   void queueFileRequest(std::string name);
@@ -138,6 +144,13 @@ class WsHandler {
   std::optional<std::string> expectedList_;
   std::optional<std::string> expectedFile_;
   std::set<std::string, std::less<>> receivedLists_;
+  // Received files still being flushed and named; the end of a mode waits
+  // for them.
+  int pendingSaves_ = 0;
+  bool continueAfterSave_ = false;
+  // More received files than this waiting for the disk hold the queue.
+  static constexpr int kMaxPendingSaves = 4;
+  std::optional<Completer<bool>> savesDone_;
   bool pingSent_ = false;
   // The partner's file requests, answered one at a time.
   std::deque<std::string> fileRequests_;
@@ -145,6 +158,8 @@ class WsHandler {
   // Bumped by every new mode and every new connection: steps of an older one
   // stop when they resume.
   std::uint64_t generation_ = 0;
+  // Bumped by every new connection and its end.
+  std::uint64_t connection_ = 0;
   std::uint64_t pumpGeneration_ = 0;
   bool pumping_ = false;
   // Lets callbacks from workers and the channel see whether we still exist.

@@ -31,6 +31,7 @@ BodyPlan WsHandler::planBody(const Json& header) {
   if (type != msg::FILE) return BodyPlan{kMaxSmallBodyBytes, {}};
 
   const std::uint64_t generation = generation_;
+  const std::uint64_t connection = connection_;
   std::weak_ptr<WsHandler*> weak = self_;
   const bool requested = waitingAnswer_ && expectedFile_.has_value();
   FileReceiver::Target target;
@@ -48,8 +49,13 @@ BodyPlan WsHandler::planBody(const Json& header) {
   }
   const bool playlist = requested && syncExtensionOf(target.expectedName) == kM3u;
   auto sink = std::make_shared<FileReceiver>(
-      std::move(target), [weak, generation, requested](const FileReceiver::Result& result) {
-        if (auto self = weak.lock()) (*self)->onFileReceived(generation, requested, result);
+      std::move(target),
+      [weak, generation] {
+        if (auto self = weak.lock()) (*self)->onFileArrived(generation);
+      },
+      [weak, connection, generation, requested](const FileReceiver::Result& result) {
+        if (auto self = weak.lock())
+          (*self)->onFileReceived(connection, generation, requested, result);
       });
   return BodyPlan{playlist ? 1 + 255 + kMaxPlaylistBytes : kMaxFileRecordBytes, sink};
 }
@@ -71,9 +77,8 @@ void WsHandler::listenHandler(Message message) {
   } else if (type == msg::ACK) {
     continueQueue();
   } else if (type == msg::END_SYNCING) {
-    isSyncing = false;
-    send(Message::ofType(msg::ACK));
-    notify(SyncNotify::finish);
+    auto ending = onEndSyncingAsync();
+    ending.detach();
   } else if (type == msg::PASS_TRANSACTIONS) {
     onPassTransactions(message);
   } else if (type == msg::GET_FILE_LIST) {
@@ -98,6 +103,15 @@ void WsHandler::listenHandler(Message message) {
   } else {
     logger().trace("Ignored a message of type " + quotedName(type));
   }
+}
+
+Task<void> WsHandler::onEndSyncingAsync() {
+  // The library is reloaded once every received file is in place.
+  auto saved = awaitSavesAsync(generation_);
+  if (!co_await saved) co_return;
+  isSyncing = false;
+  send(Message::ofType(msg::ACK));
+  notify(SyncNotify::finish);
 }
 
 void WsHandler::onPassTransactions(const Message& message) {
@@ -168,9 +182,20 @@ Task<void> WsHandler::onFileListAsync(Message message) {
   continueQueue();
 }
 
-void WsHandler::onFileReceived(std::uint64_t generation, bool wasRequested,
-                               const FileReceiver::Result& result) {
-  if (!isCurrent(generation)) return;
+// The whole file is in: the next request goes out while it is flushed and named.
+void WsHandler::onFileArrived(std::uint64_t generation) {
+  if (!isCurrent(generation) || !waitingAnswer_ || !expectedFile_) return;
+  ++pendingSaves_;
+  expectedFile_.reset();
+  if (pendingSaves_ <= kMaxPendingSaves)
+    continueQueue();
+  else
+    continueAfterSave_ = true;  // the disk is behind: the next request waits
+}
+
+void WsHandler::onFileReceived(std::uint64_t connection, std::uint64_t generation,
+                               bool wasRequested, const FileReceiver::Result& result) {
+  if (connection != connection_) return;
   const std::string shown = quotedName(result.name);
   if (!wasRequested) {
     logger().warn("Refused a file that was not asked for: " + shown);
@@ -186,6 +211,21 @@ void WsHandler::onFileReceived(std::uint64_t generation, bool wasRequested,
                  ? fillPlaceholder(lang().phrase__file_exists, displayText(result.name))
                  : exceptionToText(errorName(*result.error)) + ": " + displayText(result.name));
   }
+  if (result.arrived) {
+    // The queue went on when the content was in.
+    if (pendingSaves_ > 0) --pendingSaves_;
+    if (continueAfterSave_ && pendingSaves_ <= kMaxPendingSaves && isCurrent(generation)) {
+      continueAfterSave_ = false;
+      continueQueue();
+    }
+    if (pendingSaves_ == 0 && savesDone_) {
+      auto done = std::move(*savesDone_);
+      savesDone_.reset();
+      done.complete(true);
+    }
+    return;
+  }
+  if (!isCurrent(generation)) return;
   expectedFile_.reset();
   continueQueue();
 }

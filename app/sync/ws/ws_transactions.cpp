@@ -107,9 +107,15 @@ Task<void> WsHandler::runStepAsync(Message step, std::uint64_t generation) {
     waitingAnswer_ = true;
     send(step);
   } else if (type == msg::PASS_TRANSACTIONS) {
+    // The partner lists this folder next: what came in must be there.
+    auto saved = awaitSavesAsync(generation);
+    if (!co_await saved) co_return;
     step.header["priority"] = partnerView(priority);
     send(step);  // the partner's messages follow
   } else if (type == msg::END_SYNCING) {
+    // Every received file is in place before the library is reloaded.
+    auto saved = awaitSavesAsync(generation);
+    if (!co_await saved) co_return;
     isSyncing = false;
     notify(SyncNotify::finish);
     waitingAnswer_ = true;
@@ -122,6 +128,17 @@ Task<void> WsHandler::runStepAsync(Message step, std::uint64_t generation) {
     waitingAnswer_ = true;
     send(step);
   }
+}
+
+Task<bool> WsHandler::awaitSavesAsync(std::uint64_t generation) {
+  std::weak_ptr<WsHandler*> alive = self_;
+  while (pendingSaves_ > 0) {
+    if (!savesDone_) savesDone_.emplace();
+    auto saved = savesDone_->wait();
+    co_await saved;
+    if (alive.expired()) co_return false;
+  }
+  co_return isCurrent(generation);
 }
 
 Task<std::optional<FileInfoList>> WsHandler::ownListAsync(std::string extension,
