@@ -121,7 +121,11 @@ def sync_run(tmp, count, size_mb, discovery_rounds):
         a.wait(lambda e: lists(e, "Laptop"))
         b.wait(lambda e: lists(e, "Desk"))
         a.send("mem")
-        idle = a.wait(lambda e: e.get("event") == "mem")["hwm_kb"]
+        idle_mem = a.wait(lambda e: e.get("event") == "mem")
+        idle = idle_mem["hwm_kb"]
+        m_b = b.mark()
+        b.send("mem")
+        cpu_b0 = b.wait(lambda e: e.get("event") == "mem", m_b)["cpu_s"]
         b.send("pair Desk")
         a.wait(lambda e: lists(e, "Laptop", True))
         a.send("accept Laptop")
@@ -133,11 +137,16 @@ def sync_run(tmp, count, size_mb, discovery_rounds):
         seconds = done["t"] / 1000 - start
         m = a.mark()
         a.send("mem")
-        peak = a.wait(lambda e: e.get("event") == "mem", m)["hwm_kb"]
+        after = a.wait(lambda e: e.get("event") == "mem", m)
+        peak = after["hwm_kb"]
+        m_b = b.mark()
+        b.send("mem")
+        cpu_b = b.wait(lambda e: e.get("event") == "mem", m_b)["cpu_s"] - cpu_b0
         got = sum(os.path.getsize(os.path.join(music_a, f)) for f in os.listdir(music_a))
         assert got == count * size_mb * 1024 * 1024, "incomplete transfer"
         return {"seconds": seconds, "mb_s": got / 1e6 / seconds, "idle_kb": idle,
-                "peak_kb": peak, "discovery_ms": discovery}
+                "peak_kb": peak, "discovery_ms": discovery,
+                "cpu_receiver_s": after["cpu_s"] - idle_mem["cpu_s"], "cpu_sender_s": cpu_b}
     finally:
         a.quit()
         b.quit()
@@ -152,12 +161,16 @@ def raw_run(tmp, fsync):
     try:
         receiver.stdout.readline()  # listening
         sh(f"ip netns exec {NS_B} {COPY} send 10.232.0.1 5999 {os.path.join(tmp, 'b')}")
-        total, seconds = receiver.stdout.readline().split()
+        total, seconds, cpu = receiver.stdout.readline().split()
         receiver.wait()
     finally:
         if receiver.poll() is None:
             receiver.kill()
-    return int(total) / 1e6 / float(seconds)
+    return {"mb_s": int(total) / 1e6 / float(seconds), "cpu_s": float(cpu)}
+
+
+def median(values):
+    return statistics.median(values)
 
 
 def main():
@@ -165,24 +178,39 @@ def main():
         sys.exit("bench_sync.py needs root for network namespaces")
     make_namespaces()
     tmp = tempfile.mkdtemp(prefix="tw-bench-sync-")
+    rounds = 3
     try:
         rows = []
         for count, size in [(40, 5), (4, 50)]:
             shutil.rmtree(os.path.join(tmp, "b"), ignore_errors=True)
             fill(os.path.join(tmp, "b"), count, size)
-            raw = raw_run(tmp, fsync=True)
-            raw_nosync = raw_run(tmp, fsync=False)
-            result = sync_run(tmp, count, size, discovery_rounds=5 if count == 40 else 0)
-            rows.append((count, size, raw, raw_nosync, result))
-        print(f"\nDownload of {TOTAL_MB} MB between two namespaces over a veth pair")
+            raws, plains, syncs = [], [], []
+            # Alternating runs, medians: other work on the machine shifts all
+            # of them alike.
+            for r in range(rounds):
+                syncs.append(sync_run(tmp, count, size,
+                                      discovery_rounds=5 if (count == 40 and r == 0) else 0))
+                raws.append(raw_run(tmp, fsync=True))
+                plains.append(raw_run(tmp, fsync=False))
+            rows.append((count, size, raws, plains, syncs))
+        print(f"\nDownload of {TOTAL_MB} MB between two namespaces over a veth pair "
+              f"(median of {rounds} alternating runs)")
         print(f"{'files':>10} {'sync MB/s':>10} {'TCP copy MB/s':>14} {'ratio':>6} "
-              f"{'TCP (no fsync)':>15} {'idle RSS peak':>14} {'receiver peak':>14}")
-        for count, size, raw, raw_nosync, r in rows:
-            print(f"{count:>4} x {size:>2} MB {r['mb_s']:>10.0f} {raw:>14.0f} "
-                  f"{r['mb_s'] / raw:>6.0%} {raw_nosync:>15.0f} {r['idle_kb'] / 1024:>11.1f} MB "
-                  f"{r['peak_kb'] / 1024:>11.1f} MB")
-        d = rows[0][4]["discovery_ms"]
-        print(f"\nDiscovery to listed: median {statistics.median(d):.0f} ms, "
+              f"{'TCP no fsync':>13} {'CPU sync/copy (receiver)':>25} {'idle peak':>10} "
+              f"{'receiver peak':>14}")
+        for count, size, raws, plains, syncs in rows:
+            sync_rate = median([r["mb_s"] for r in syncs])
+            raw_rate = median([r["mb_s"] for r in raws])
+            print(f"{count:>4} x {size:>2} MB {sync_rate:>10.0f} {raw_rate:>14.0f} "
+                  f"{sync_rate / raw_rate:>6.0%} {median([r['mb_s'] for r in plains]):>13.0f} "
+                  f"{median([r['cpu_receiver_s'] for r in syncs]):>14.2f} s / "
+                  f"{median([r['cpu_s'] for r in raws]):.2f} s "
+                  f"{median([r['idle_kb'] for r in syncs]) / 1024:>7.1f} MB "
+                  f"{max(r['peak_kb'] for r in syncs) / 1024:>11.1f} MB")
+            print(f"{'':>10} sync runs {[round(r['mb_s']) for r in syncs]}, "
+                  f"copy runs {[round(r['mb_s']) for r in raws]}")
+        d = rows[0][4][0]["discovery_ms"]
+        print(f"\nDiscovery to listed: median {median(d):.0f} ms, "
               f"max {max(d)} ms over {len(d)} activations ({d})")
     finally:
         shutil.rmtree(tmp, ignore_errors=True)

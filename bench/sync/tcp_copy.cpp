@@ -2,12 +2,13 @@
 // connection (read, send, write; optionally flushed to disk like a received
 // sync file), with no framing, masking or checks.
 //
-//   bench_tcp_copy receive PORT OUTDIR [--fsync]   prints "<bytes> <seconds>"
+//   bench_tcp_copy receive PORT OUTDIR [--fsync]   prints "<bytes> <seconds> <cpu seconds>"
 //   bench_tcp_copy send HOST PORT DIR
 
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -80,7 +81,11 @@ int receive(int port, const std::string& outDir, bool sync) {
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("%llu %.6f\n", static_cast<unsigned long long>(total), seconds);
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                     (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+  std::printf("%llu %.6f %.6f\n", static_cast<unsigned long long>(total), seconds, cpu);
   return 0;
 }
 

@@ -11,6 +11,7 @@
 // player's log lines go to the same output without that mark.
 
 #include <glib.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -192,7 +193,11 @@ int main(int argc, char** argv) {
         else if (command == "state") {
           emit(stateJson(s, 0));
         } else if (command == "mem") {
-          emit({{"event", "mem"}, {"hwm_kb", peakMemoryKb()}});
+          rusage usage{};
+          getrusage(RUSAGE_SELF, &usage);
+          const double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                             (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+          emit({{"event", "mem"}, {"hwm_kb", peakMemoryKb()}, {"cpu_s", cpu}});
         } else if (command == "quit") {
           g_main_loop_quit(input.loop);
           return G_SOURCE_REMOVE;
