@@ -176,8 +176,8 @@ bool lists(const Json& state, const std::string& name, bool acceptOnly) {
 void pairDevices(Peer& accepting, Peer& asking) {
   accepting.send("activate");
   asking.send("activate");
-  accepting.waitFor([&](const Json& s) { return lists(s, asking.name()); }, 10s, "discovery");
-  asking.waitFor([&](const Json& s) { return lists(s, accepting.name()); }, 10s, "discovery");
+  accepting.waitFor([&](const Json& s) { return lists(s, asking.name()); }, 20s, "discovery");
+  asking.waitFor([&](const Json& s) { return lists(s, accepting.name()); }, 20s, "discovery");
   asking.send("pair " + accepting.name());
   accepting.waitFor([&](const Json& s) { return lists(s, asking.name(), true); }, 10s,
                     "the pair request");

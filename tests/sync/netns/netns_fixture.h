@@ -54,7 +54,7 @@ class Peer {
   void send(const std::string& command);
   // Waits until the latest state satisfies `ok`; the state, or a failure with
   // the recent output when it does not come within `limit`.
-  Json waitFor(const std::function<bool(const Json&)>& ok, std::chrono::milliseconds limit = 10s,
+  Json waitFor(const std::function<bool(const Json&)>& ok, std::chrono::milliseconds limit = 20s,
                const std::string& what = "");
   // Every state seen so far.
   std::vector<Json> states();

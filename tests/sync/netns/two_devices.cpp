@@ -273,6 +273,25 @@ TEST_F(TwoDevices, ADroppedConnectionLeavesNoPartialFileAndANewSyncFinishes) {
   EXPECT_EQ(readFile(musicA / "big.mp3"), big);
 }
 
+TEST_F(TwoDevices, ALinkThatGoesDownIsNoticedAndLeavesNoPartialFile) {
+  writeFile(musicB / "big.mp3", randomBytes(24 * 1024 * 1024, 31));
+  net->throttle(net->b, net->vethB, "64mbit");
+  Peer a(net->a, "Desk", musicA);
+  Peer b(net->b, "Laptop", musicB);
+  pairDevices(a, b);
+  a.send("download");
+  a.waitFor([](const Json& s) { return s["total"] == 1 && s["progress"] == 1; }, 20s,
+            "the transfer to start");
+  std::this_thread::sleep_for(1000ms);
+  // No FIN, no reset: only the keep-alive probes and the limit on
+  // unacknowledged data tell the two sides.
+  ASSERT_EQ(run("ip -n " + net->a + " link set " + net->vethA + " down"), 0);
+  auto gone = [](const Json& s) { return s["connected"] == false && s["chosen"].is_null(); };
+  a.waitFor(gone, 40s, "Desk to notice");
+  b.waitFor(gone, 40s, "Laptop to notice");
+  EXPECT_TRUE(folderEntries(musicA).empty());
+}
+
 TEST_F(TwoDevices, ForeignDatagramsAndAFloodOfNamesAreHarmless) {
   Peer a(net->a, "Desk", musicA);
   Peer b(net->b, "Laptop", musicB);
