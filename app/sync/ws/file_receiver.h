@@ -45,7 +45,7 @@ class FileReceiver : public BodySink, public std::enable_shared_from_this<FileRe
   void abort() override;
 
   // Bytes collected before a write goes to a worker.
-  static constexpr std::size_t kWriteBytes = 4 * 1024 * 1024;
+  static constexpr std::size_t kWriteBytes = 1024 * 1024;
 
  private:
   bool isPlaylist() const;
