@@ -45,6 +45,8 @@ class Atom {
   // The first child with that name, nullptr when there is none.
   Atom* getChild(std::string_view name) const;
   Atom& addChild(std::string name);
+  // Drops every child, as when the payload is replaced by a leaf.
+  void removeChildren() { children_.clear(); }
 
  private:
   std::string name_;

@@ -54,6 +54,17 @@ class M4aTagsHandler {
   Atom& root() { return *root_; }
   const Atom& root() const { return *root_; }
 
+  // Writing (m4a_tag_writer.cpp). setTags puts title, artist, album, year,
+  // genre, track number and cover into moov.udta.meta.ilst and, when the
+  // movie comes before the audio, moves every chunk offset by the growth.
+  // Throws M4aException for a tree it cannot safely change (no "moov", bytes
+  // that are not atoms, a track without chunk offsets, an offset that would
+  // pass 4 GiB) and TagWriteError for a value it cannot write; the bytes
+  // given are never touched.
+  M4aTagsHandler& setTags(const Tags& tags);
+  // The file's bytes rebuilt from the tree.
+  std::string build2() const;
+
   // Title, artist, album, year and genre ("" for each missing atom; track
   // is never set) and the cover.
   Tags getCommonTags();
