@@ -15,10 +15,6 @@ namespace {
 
 constexpr const char* kGroupIdProp = "groupId";
 
-Task<void> doneAsync() {
-  co_return;
-}
-
 std::string pathOf(const MusicItem& track) {
   return track.filepath().value_or(track.id());
 }
