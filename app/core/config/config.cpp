@@ -14,6 +14,7 @@
 #include <fstream>
 
 #include "core/files/file_io.h"
+#include "core/files/json_fast_parse.h"
 #include "core/utils/paths.h"
 
 namespace fs = std::filesystem;
@@ -133,9 +134,9 @@ void Config::initConfigMap() {
   Json decoded;
   bool ok = false;
   try {
-    decoded = Json::parse(text);
+    decoded = parseJsonBounded(text);
     ok = decoded.is_object();
-  } catch (const Json::exception&) {
+  } catch (const std::exception&) {
     ok = false;
   }
   if (!ok) {

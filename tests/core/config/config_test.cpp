@@ -68,6 +68,19 @@ TEST_F(ConfigTest, UndecodableFileIsReplacedByDefaults) {
   }
 }
 
+TEST_F(ConfigTest, DeeplyNestedSettingsAreBrokenAndKept) {
+  // Parsed, copied or saved by recursion, 100,000 levels would overflow the stack.
+  const std::string deep =
+      R"({"musicSourceDir":"","x":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+  writeConfig(deep);
+  Config c;
+  EXPECT_NO_THROW(c.init());
+  EXPECT_EQ(configText(), "{\"musicSourceDir\":\"\",\"build\":\"" + kStamp + "\"}");
+  EXPECT_EQ(test::readFile(appDir() / "config.json.broken"), deep);
+  EXPECT_NE(test::endCapture().find("Warning: Wrong config json"), std::string::npos);
+  test::beginCapture();
+}
+
 TEST_F(ConfigTest, ObjectWithoutMusicSourceDirIsInvalid) {
   writeConfig(R"({"volume":0.5})");
   Config c;

@@ -52,9 +52,11 @@ TEST_F(TrackInfoCacheTest, KeepsAtMostFiveFoldersDroppingTheEarliest) {
 }
 
 TEST_F(TrackInfoCacheTest, DamagedFileCountsAsEmptyAndIsRewritten) {
-  for (std::string damaged : {"{", "[1,2]", "", "null"}) {
+  const std::string deep = "{\"/m\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+  for (std::string damaged :
+       {std::string("{"), std::string("[1,2]"), std::string(), std::string("null"), deep}) {
     test::writeFile(cache.path(), damaged);
-    EXPECT_TRUE(cache.getCachedInfo().empty()) << damaged;
+    EXPECT_TRUE(cache.getCachedInfo().empty()) << damaged.substr(0, 20);
     EXPECT_TRUE(cache.writeCachedInfoToFile({track("/m/a.mp3", 5)}, "/m"));
     EXPECT_EQ(cache.getCachedInfo()["/m"]["a.mp3"]["duration"], 5);
   }
