@@ -70,6 +70,7 @@ std::shared_ptr<MusicItem> readMusicFile(const std::string& path) {
   } else if (extension == ".m4a") {
     auto info = readM4aFile(path, /*loadPicture=*/false);
     if (!info.hasMovie) throw std::runtime_error("no \"moov\" atom: not a playable M4A file");
+    if (!info.hasAudioTrack) throw std::runtime_error("no audio track: not a playable M4A file");
     tags = std::move(info.tags);
     duration = info.duration;
   } else {
