@@ -261,8 +261,9 @@ void FsSource::modifyPlaylistEnd(const Json& data) {
   Tracks tracks;
   if (auto list = data.find("itemlist"); list != data.end() && list->is_array())
     for (const auto& json : *list) tracks.push_back(trackFromJson(json));
-  playlistHandler().savePlaylist(Playlist(title, tracks), prevTitle);
-  page->props[kGroupIdProp] = std::string(kPlaylists) + "__" + title;
+  // A failed save (reported) leaves the page on the playlist as it was.
+  if (playlistHandler().savePlaylist(Playlist(title, tracks), prevTitle))
+    page->props[kGroupIdProp] = std::string(kPlaylists) + "__" + title;
   back();
   if (notify_) notify_();
 }
