@@ -53,13 +53,7 @@ std::vector<std::string> FsPlaylist::getPlaylists() const {
 }
 
 std::vector<std::string> FsPlaylist::getPlaylistFilepaths(const std::string& name) const {
-  if (refuse(name)) return {};
-  try {
-    return getPlaylistFilepathsCanonical(name, dir_);
-  } catch (const std::exception& e) {
-    gLogger.exception("getPlaylistFilepaths", e.what());
-    return {};
-  }
+  return readPlaylist(name).entries;
 }
 
 M3uRead FsPlaylist::readPlaylist(const std::string& name) const {

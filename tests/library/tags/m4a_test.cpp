@@ -27,14 +27,11 @@ using std::chrono::microseconds;
 // ---- Byte images --------------------------------------------------------
 
 std::string be32(std::uint32_t v) {
-  std::string out(4, '\0');
-  for (int i = 3; i >= 0; --i, v >>= 8)
-    out[static_cast<std::size_t>(i)] = static_cast<char>(v & 0xFF);
-  return out;
+  return test::bigEndian32(v);
 }
 
 std::string be64(std::uint64_t v) {
-  return be32(static_cast<std::uint32_t>(v >> 32)) + be32(static_cast<std::uint32_t>(v));
+  return test::bigEndian64(v);
 }
 
 std::string atom(std::string_view name, std::string_view payload) {
