@@ -35,6 +35,10 @@ std::string assetPath(std::string_view name) {
   return (fs::path(assetsDir()) / name).string();
 }
 
+std::string helperProgramPath(std::string_view name) {
+  return (libraryDir() / name).string();
+}
+
 std::string loadAssetText(std::string_view name) {
   auto read = readWholeFile(assetPath(name));
   if (!read.ok())

@@ -1,8 +1,10 @@
 #include "input/bindings_handler.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/files/file_io.h"
+#include "core/files/json_fast_parse.h"
 
 namespace tw {
 
@@ -45,21 +47,36 @@ void BindingsHandler::loadMappings() {
     error = read.error.empty() ? "Couldn't read " + filepath_ : read.error;
   } else {
     try {
-      Json parsed = Json::parse(*read.text);
+      Json parsed = parseJsonBounded(*read.text);
       if (parsed.is_object()) {
         mappings_ = std::move(parsed);
         return;
       }
       error = filepath_ + " is not a JSON object";
-    } catch (const Json::exception& e) {
+    } catch (const std::exception& e) {
       error = e.what();
     }
   }
   logger_.error(error);
   logger_.log("Using defaultMappings");
+  // An empty file holds nothing worth keeping.
+  if (!read.ok() || !read.text->empty()) keepBrokenFile();
   mappings_ = defaultMappings();
   // writeToFile logs its own failure.
   setSaveFailed(!writeToFile(filepath_, mappings_.dump(2)));
+}
+
+void BindingsHandler::keepBrokenFile() {
+  // A table that exists but cannot be used is the user's work: it is kept
+  // beside the defaults that replace it.
+  std::error_code ec;
+  if (!std::filesystem::exists(filepath_, ec)) return;
+  const std::string broken = filepath_ + ".broken";
+  std::filesystem::rename(filepath_, broken, ec);
+  if (ec)
+    logger_.error("Couldn't keep the unreadable key bindings in " + broken + ": " + ec.message());
+  else
+    logger_.warn("The unreadable key bindings were kept in " + broken);
 }
 
 void BindingsHandler::setSaveFailed(bool value) {

@@ -81,6 +81,8 @@ class BindingsHandler {
   template <class Edit>
   void editBinding(KeyBinding& binding, Edit&& edit);
   void setSaveFailed(bool value);
+  // Moves an existing but unusable table to "keyMappings.json.broken".
+  void keepBrokenFile();
 
   std::string filepath_;
   KeyboardHandler& keyboard_;

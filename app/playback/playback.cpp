@@ -251,7 +251,8 @@ Task<void> Playback::seek(double x) {
     logger_.warn("Bad playState for seeking: " + std::string(toString(state)));
     co_return;
   }
-  if (x < 0 || x > 1) co_return;
+  // Written so that NaN fails it too.
+  if (!(x >= 0 && x <= 1)) co_return;
   auto realDuration = player_.engine().duration();
   logger_.log("seek realDuration: " +
               (realDuration ? std::to_string(realDuration->count()) + " ms" : std::string("null")));

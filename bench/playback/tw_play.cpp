@@ -9,6 +9,7 @@
 #include <glib-unix.h>
 #include <glib.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -46,6 +47,10 @@ struct App {
 void printStatus(App& app) {
   auto& p = app.state->playback();
   auto track = p.getCurrentMusicItem();
+  if (!track) {
+    std::cerr << "status: " << toString(p.playState()) << ", nothing queued\n";
+    return;
+  }
   std::cerr << "status: " << toString(p.playState()) << " \"" << track->title() << "\" "
             << p.progressFormatted() << " / " << track->time() << " (" << p.queue.currentIdx() + 1
             << " of " << p.queue.length() << ")\n";
@@ -62,9 +67,14 @@ void runCommand(App& app, const std::string& line) {
     p.playNext().detach();
   else if (cmd == "prev")
     p.playPrev().detach();
-  else if (cmd == "seek")
-    p.seek(std::stod(arg.empty() ? "0" : arg)).detach();
-  else if (cmd == "repeat")
+  else if (cmd == "seek") {
+    double fraction = 0;
+    auto [end, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), fraction);
+    if (arg.empty() || ec != std::errc() || end != arg.data() + arg.size())
+      std::cerr << "seek needs a fraction of the track, e.g. seek 0.5\n";
+    else
+      p.seek(fraction).detach();  // the controller refuses what lies outside 0..1
+  } else if (cmd == "repeat")
     p.toggleRepeat();
   else if (cmd == "shuffle")
     p.shuffle().detach();

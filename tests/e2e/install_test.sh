@@ -26,6 +26,7 @@ cmake --install "$BUILD" --prefix "$PREFIX" >"$TW_WORK/logs/install.log" 2>&1 ||
 
 BIN=$PREFIX/$(cache_value CMAKE_INSTALL_BINDIR)/marrowdeck
 LIBAPP=$PREFIX/$(cache_value CMAKE_INSTALL_LIBDIR)/marrowdeck/libapp.so
+PROBE=$PREFIX/$(cache_value CMAKE_INSTALL_LIBDIR)/marrowdeck/marrowdeck-probe
 SHARE=$PREFIX/share
 DESKTOP=$SHARE/applications/org.tunewright.desktop
 METAINFO=$SHARE/metainfo/org.tunewright.metainfo.xml
@@ -34,6 +35,7 @@ PNG=$SHARE/icons/hicolor/128x128/apps/org.tunewright.png
 
 # ---- the expected files
 [ -x "$BIN" ] || tw_fail "no executable $BIN"
+[ -x "$PROBE" ] || tw_fail "no executable $PROBE (the duration probe's helper)"
 missing=()
 for f in "$LIBAPP" "$SHARE/marrowdeck/assets/LICENSE" "$DESKTOP" "$METAINFO" "$SVG"; do
   [ -s "$f" ] || missing+=("${f#"$PREFIX"/}")
@@ -115,6 +117,10 @@ resolved=$(ldd "$BIN" | sed -n 's/^\s*libapp\.so => \(\S*\).*/\1/p')
 if [ -z "$resolved" ] || [ "$(realpath "$resolved")" != "$(realpath "$LIBAPP")" ]; then
   tw_fail "the installed program loads libapp.so from '${resolved:-nowhere}', not $LIBAPP"
 fi
+# The duration probe's helper runs from the prefix too and answers its protocol.
+probe_out=$("$PROBE" "$TW_WORK/missing.mp3" 2>/dev/null) ||
+  tw_fail "the installed $(basename "$PROBE") did not run"
+[[ $probe_out == "error "* ]] || tw_fail "the installed probe answered '$probe_out' for a missing file"
 tw_start_app installed "$BIN"
 installed=$TW_LAST_PID
 tw_wait_window "$installed"

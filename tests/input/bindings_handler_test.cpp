@@ -104,6 +104,31 @@ TEST_F(BindingsHandlerTest, UnusableFileFallsBackToDefaultsAndIsRewritten) {
   }
 }
 
+TEST_F(BindingsHandlerTest, AnUnusableTableIsKeptBesideTheDefaults) {
+  const std::string broken = path + ".broken";
+  const std::string cases[] = {
+      "{\"choose\": [\"Enter\"",
+      // Copied or saved by recursion, 100,000 levels would overflow the stack.
+      "{\"choose\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
+  };
+  for (const auto& content : cases) {
+    std::filesystem::remove(broken);
+    test::writeFile(path, content);
+    std::string log;
+    auto handler = load(&log);
+    EXPECT_EQ(handler->mappings(), BindingsHandler::defaultMappings());
+    EXPECT_EQ(test::readFile(broken), content);
+    EXPECT_NE(log.find("The unreadable key bindings were kept in " + broken), std::string::npos);
+  }
+  // A missing or empty file holds nothing to keep.
+  std::filesystem::remove(broken);
+  std::filesystem::remove(path);
+  load(nullptr);
+  test::writeFile(path, "");
+  load(nullptr);
+  EXPECT_FALSE(std::filesystem::exists(broken));
+}
+
 TEST_F(BindingsHandlerTest, ValidFileIsUsedAsItIs) {
   const std::string content = R"({"shuffle": ["<Ctrl>-S"], "nope": ["X"], "choose": "Enter"})";
   test::writeFile(path, content);

@@ -54,10 +54,7 @@ TEST_F(EqualizerTest, StartsFromSavedSettingsAndFindsPresets) {
   EXPECT_EQ(gains(eq), (std::vector<double>{8, 4, -5, -8, -3, 4, 8, 11, 11, 11}));
   EXPECT_EQ(eq.findPreset(), EqPreset::rock);
   EXPECT_EQ(config.getNumber("EQ.gain-9"), 11.0);
-  auto band = [&]() -> Task<AudioPlayer::EqualizerBand> {
-    auto reading = player.equalizerBandAsync(2);
-    co_return co_await reading;
-  }();
+  auto band = player.equalizerBandAsync(2);
   EXPECT_EQ(runUntilDone(band).gain, -5.0);
 
   run([&] { return eq.setBandGainAsync(0, 7.5); });

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "core/async/main_loop.h"
@@ -93,6 +94,12 @@ TEST_F(PlaybackTest, PauseResumeAndSeek) {
   EXPECT_FALSE(playback->progressCounter().isActive());
   run([&] { return playback->seek(0.5); });
   EXPECT_EQ(playback->progressCounter().currMillisecs(), 4000);
+  // Fractions outside 0..1 (NaN among them) move nothing.
+  for (double bad : {std::nan(""), -0.1, 1.5, -HUGE_VAL}) {
+    run([&] { return playback->seek(bad); });
+    EXPECT_EQ(playback->progressCounter().currMillisecs(), 4000) << bad;
+  }
+  EXPECT_EQ(playback->getCurrentMusicItem(), playback->queue.items().front());
   run([&] { return playback->togglePlayback(); });
   EXPECT_EQ(playback->playState(), PlayState::playing);
   EXPECT_TRUE(playback->progressCounter().isActive());

@@ -179,4 +179,10 @@ class [[nodiscard]] Task<void> {
   Handle h_;
 };
 
+// A task that is already done, for a plain (non-coroutine) callback that
+// must return one.
+inline Task<void> doneAsync() {
+  co_return;
+}
+
 }  // namespace tw

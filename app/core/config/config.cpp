@@ -14,6 +14,7 @@
 #include <fstream>
 
 #include "core/files/file_io.h"
+#include "core/files/json_fast_parse.h"
 #include "core/utils/paths.h"
 
 namespace fs = std::filesystem;
@@ -91,6 +92,7 @@ void Config::init() {
 
   initConfigMap();
   loadMusicSourceDir();
+  removeStaleTemporaries();
   handleVersionBuild();
   updateIps();
   try {
@@ -133,9 +135,9 @@ void Config::initConfigMap() {
   Json decoded;
   bool ok = false;
   try {
-    decoded = Json::parse(text);
+    decoded = parseJsonBounded(text);
     ok = decoded.is_object();
-  } catch (const Json::exception&) {
+  } catch (const std::exception&) {
     ok = false;
   }
   if (!ok) {
@@ -152,6 +154,30 @@ void Config::initConfigMap() {
   }
   settingsMap = std::move(decoded);
   if (!settingsMap.contains("musicSourceDir")) throw InvalidConfigError();
+}
+
+void Config::removeStaleTemporaries() {
+  // Only where our stores live, and only for their own file names.
+  const auto storeNames = [](std::initializer_list<std::string_view> list) {
+    return [names = std::vector<std::string_view>(list)](std::string_view target) {
+      return std::find(names.begin(), names.end(), target) != names.end();
+    };
+  };
+  tw::removeStaleTemporaries(
+      appDir, storeNames({"config.json", "keyMappings.json", "cached_file_info.json"}));
+  std::error_code ec;
+  for (fs::directory_iterator plugin(pluginsInstalledDir(), ec), end; !ec && plugin != end;
+       plugin.increment(ec))
+    if (std::error_code typeError; plugin->is_directory(typeError))
+      tw::removeStaleTemporaries(plugin->path().string(), storeNames({"settings.json"}));
+  const auto playlistFiles = [](std::string_view target) {
+    return target.ends_with(".m3u") || target == "ignore_shared_playlists.json";
+  };
+  std::vector<std::string> playlistDirs;
+  for (const auto& dir : {playlistsDir, cliPlaylistsDir})
+    if (dir && std::find(playlistDirs.begin(), playlistDirs.end(), *dir) == playlistDirs.end())
+      playlistDirs.push_back(*dir);
+  for (const auto& dir : playlistDirs) tw::removeStaleTemporaries(dir, playlistFiles);
 }
 
 void Config::loadMusicSourceDir() {

@@ -96,6 +96,8 @@ class Config {
   void initConfigMap();
   void createDefaultConfigFile();
   void loadMusicSourceDir();
+  // Temporaries of the stores' writes cut short by a kill or a crash.
+  void removeStaleTemporaries();
   void handleVersionBuild();
   bool saveConfig();
   std::string interfacesText() const;

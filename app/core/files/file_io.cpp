@@ -1,9 +1,12 @@
 #include "core/files/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -34,12 +37,15 @@ bool writeAll(int fd, std::string_view content, std::string& error) {
 }
 
 bool writeAtomically(const std::string& path, std::string_view content, std::string& error) {
-  std::string tmp = path + ".tmp-XXXXXX";
-  int fd = ::mkstemp(tmp.data());
+  std::string tmp = path + std::string(kTemporarySuffix) + "XXXXXX";
+  int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) {
     error = errnoText("Cannot create a temporary file beside " + path);
     return false;
   }
+  // Held until the temporary is renamed: removeStaleTemporaries leaves
+  // locked temporaries alone.
+  ::flock(fd, LOCK_EX);
   bool ok = writeAll(fd, content, error);
   if (ok && ::fsync(fd) != 0) {
     error = errnoText("fsync");
@@ -53,13 +59,32 @@ bool writeAtomically(const std::string& path, std::string_view content, std::str
     error = errnoText("fchmod");
     ok = false;
   }
-  ::close(fd);
   if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) {
     error = errnoText("rename to " + path);
     ok = false;
   }
   if (!ok) ::unlink(tmp.c_str());
+  ::close(fd);
   return ok;
+}
+
+// mkstemp's six characters.
+bool isTemporarySuffix(std::string_view tail) {
+  return tail.size() == 6 && std::all_of(tail.begin(), tail.end(), [](char c) {
+           return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+         });
+}
+
+// Removes `path` when it is a regular file no writer holds; true when removed.
+bool removeIfUnlocked(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool removed = false;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+    removed = ::unlink(path.c_str()) == 0;
+  ::close(fd);
+  return removed;
 }
 
 }  // namespace
@@ -69,6 +94,26 @@ bool writeToFile(const std::string& path, std::string_view content) {
   if (writeAtomically(path, content, error)) return true;
   gLogger.error("Error while writing to file.\n\tError: " + error);
   return false;
+}
+
+std::vector<std::string> removeStaleTemporaries(
+    const std::string& dir, const std::function<bool(std::string_view target)>& isOurs) {
+  std::vector<std::string> removed;
+  DIR* listing = ::opendir(dir.c_str());
+  if (listing == nullptr) return removed;
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::string_view name = entry->d_name;
+    const std::size_t at = name.rfind(kTemporarySuffix);
+    if (at == std::string_view::npos || at == 0) continue;
+    if (!isTemporarySuffix(name.substr(at + kTemporarySuffix.size()))) continue;
+    if (!isOurs(name.substr(0, at))) continue;
+    const std::string path = dir + "/" + std::string(name);
+    if (!removeIfUnlocked(path)) continue;
+    gLogger.log("Removed a temporary file left by an interrupted write: " + path);
+    removed.push_back(path);
+  }
+  ::closedir(listing);
+  return removed;
 }
 
 ReadResult readWholeFile(const std::string& path) {

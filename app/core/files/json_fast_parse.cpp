@@ -48,6 +48,7 @@ class OrderedBuilder : public nlohmann::json_sax<Json> {
     return true;
   }
   bool open(Json container) {
+    if (stack_.size() >= static_cast<std::size_t>(kMaxJsonDepth)) return false;
     stack_.push_back(std::move(container));
     return true;
   }
@@ -69,6 +70,20 @@ std::optional<nlohmann::ordered_json> parseOrderedJsonFast(std::string_view text
                             /*strict=*/true);
   if (!ok) return std::nullopt;
   return std::move(builder.root);
+}
+
+JsonTooDeepError::JsonTooDeepError()
+    : std::runtime_error("JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels") {}
+
+nlohmann::ordered_json parseJsonBounded(std::string_view text) {
+  // The callback sees the depth of every value as it opens; throwing ends
+  // the parse there, before anything deeper is built.
+  return Json::parse(text, [](int depth, Json::parse_event_t event, Json&) {
+    if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
+        depth >= kMaxJsonDepth)
+      throw JsonTooDeepError();
+    return true;
+  });
 }
 
 }  // namespace tw

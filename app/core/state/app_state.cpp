@@ -306,20 +306,22 @@ std::vector<std::function<void()>> AppState::getSidebarButtonOnTaps() {
 std::vector<ItemAction> AppState::getDefaultActions(std::vector<std::shared_ptr<MusicItem>> tracks,
                                                     std::function<void()> clearSelection) {
   std::vector<ItemAction> actions;
+  // Plain lambdas: a coroutine lambda would read its captures from the
+  // action list, which the menu may drop while the action runs.
   actions.push_back(ItemAction{lang().Add_to_queue,
-                               [this, tracks, clearSelection](DialogFuncs& d) -> Task<void> {
+                               [this, tracks, clearSelection](DialogFuncs& d) {
                                  if (clearSelection) clearSelection();
                                  d.closeActions();
                                  playback_.addAll_n(tracks);
-                                 co_return;
+                                 return doneAsync();
                                },
                                IconName::plus});
   actions.push_back(ItemAction{lang().Play_next,
-                               [this, tracks, clearSelection](DialogFuncs& d) -> Task<void> {
+                               [this, tracks, clearSelection](DialogFuncs& d) {
                                  if (clearSelection) clearSelection();
                                  d.closeActions();
                                  playback_.addAllNext_n(tracks);
-                                 co_return;
+                                 return doneAsync();
                                },
                                IconName::chevron_right});
   return actions;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/files/file_io.h"
+#include "core/files/json_fast_parse.h"
 #include "core/log/logger.h"
 
 namespace tw {
@@ -27,7 +28,7 @@ JsonStorage::JsonStorage(std::string path) : file_(std::move(path)) {
     text = *read.text;
   else
     log("Exception while reading music file " + read.error);
-  Json decoded = Json::parse(text);  // throws on broken content
+  Json decoded = parseJsonBounded(text);  // throws on broken content
   if (!decoded.is_object())
     throw std::runtime_error("JsonStorage: " + file_ + " does not hold a JSON object");
   data_ = std::move(decoded);

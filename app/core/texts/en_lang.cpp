@@ -74,6 +74,9 @@ EnLang::EnLang() {
   phrase__no_music_in_folder =
       "There are no music files in the \"{}\" folder.\nPlease add music to this folder or select a "
       "different folder in the Settings.";
+  phrase__playlist_not_saved = "Couldn't save the playlist \"{}\"";
+  phrase__file_name_not_in_playlist =
+      "\"{}\" can't go into a playlist: its file name has a line break";
   Action = "Action";
   Keys = "Keys";
   Press_keys = "Press the keys";

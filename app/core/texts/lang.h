@@ -81,6 +81,8 @@ namespace tw {
   X(Cache_cleared)                                                   \
   X(phrase__cache_errored)                                           \
   X(phrase__no_music_in_folder)                                      \
+  X(phrase__playlist_not_saved)                                      \
+  X(phrase__file_name_not_in_playlist)                               \
   X(Action)                                                          \
   X(Keys)                                                            \
   X(Press_keys)                                                      \

@@ -67,10 +67,10 @@ bool TrackInfoCache::writeCachedInfoToFile(const std::vector<std::shared_ptr<Mus
   }
   try {
     Json info = getCachedInfo();
-    info[folder] = std::move(folderObject);
+    info[fileNameKey(folder)] = std::move(folderObject);
     while (info.size() > kMaxFolders) {
       for (auto it = info.begin(); it != info.end(); ++it) {
-        if (it.key() == folder) continue;
+        if (it.key() == fileNameKey(folder)) continue;
         info.erase(it);
         break;
       }
@@ -89,9 +89,9 @@ bool TrackInfoCache::writeCachedInfoToFile(const std::vector<std::shared_ptr<Mus
 bool TrackInfoCache::updateCachedInfoMiDuration(const MusicItem& track, const std::string& folder) {
   if (!track.filepath()) return false;
   Json info = getCachedInfo();
-  auto folderIt = info.find(folder);
+  auto folderIt = info.find(fileNameKey(folder));
   if (folderIt == info.end() || !folderIt->is_object()) return false;
-  auto entry = folderIt->find(lastSegment(*track.filepath()));
+  auto entry = folderIt->find(fileNameKey(lastSegment(*track.filepath())));
   if (entry == folderIt->end() || !entry->is_object()) return false;
   (*entry)["duration"] = track.durationInSeconds();
   return saveCachedInfo(info);

@@ -176,7 +176,10 @@ void FsSource::setShowPreloader_n(bool value) {
 void FsSource::makePlaylistHandler() {
   playlistHandler_ = std::make_unique<PlaylistHandler>(
       config_, playlistsDir_().value_or(""), [this] { loadCurrPage(); },
-      [this] { updateCurrPage(); });
+      [this] { updateCurrPage(); },
+      [this](const std::string& text) {
+        if (showNotice_) showNotice_(text);
+      });
 }
 
 PlaylistHandler& FsSource::playlistHandler() {
@@ -338,9 +341,10 @@ bool FsSource::loadGroupPage(MusicPageDescr& page) {
   if (currKey_ == kPlaylists) {
     auto& handler = playlistHandler();
     handler.loadPlaylist(name, tracks);
-    auto entries = handler.fsPlaylist().getPlaylistFilepaths(name);
-    if (!handler.fsPlaylist().getNotFoundMisFilesInPlaylist(entries, musicItems()).empty())
-      handler.savePlaylistFromTracklist(name, tracks);
+    const M3uRead read = handler.fsPlaylist().readPlaylist(name);
+    handler.dropMissingEntries(
+        name, read, handler.fsPlaylist().getNotFoundMisFilesInPlaylist(read.entries, musicItems()),
+        tracks);
   }
   return true;
 }

@@ -122,6 +122,11 @@ class FsSource : public Source {
   void setOpenCreatePlaylistDialog(std::function<void()> open) {
     openCreatePlaylistDialog_ = std::move(open);
   }
+  // The screens' short notification at the bottom of the window, for what
+  // the user must know (a playlist that could not be saved).
+  void setShowNotice(std::function<void(const std::string&)> show) {
+    showNotice_ = std::move(show);
+  }
 
   // "Artists__x__y" -> ("Artists", "x__y"). Throws std::invalid_argument
   // without "__".
@@ -190,6 +195,7 @@ class FsSource : public Source {
   FetchFiles fetchFiles_;
   std::function<void(IndexedItem, int)> openItemDialog_;
   std::function<void()> openCreatePlaylistDialog_;
+  std::function<void(const std::string&)> showNotice_;
 
   MusicFolderLoader loader_;
   std::unique_ptr<PlaylistHandler> playlistHandler_;

@@ -15,10 +15,6 @@ namespace {
 
 constexpr const char* kGroupIdProp = "groupId";
 
-Task<void> doneAsync() {
-  co_return;
-}
-
 std::string pathOf(const MusicItem& track) {
   return track.filepath().value_or(track.id());
 }
@@ -265,8 +261,9 @@ void FsSource::modifyPlaylistEnd(const Json& data) {
   Tracks tracks;
   if (auto list = data.find("itemlist"); list != data.end() && list->is_array())
     for (const auto& json : *list) tracks.push_back(trackFromJson(json));
-  playlistHandler().savePlaylist(Playlist(title, tracks), prevTitle);
-  page->props[kGroupIdProp] = std::string(kPlaylists) + "__" + title;
+  // A failed save (reported) leaves the page on the playlist as it was.
+  if (playlistHandler().savePlaylist(Playlist(title, tracks), prevTitle))
+    page->props[kGroupIdProp] = std::string(kPlaylists) + "__" + title;
   back();
   if (notify_) notify_();
 }

@@ -133,7 +133,9 @@ std::shared_ptr<MusicItem> MusicItem::fromJson(const Json& json, const std::stri
     const double seconds = d->get<double>();
     if (!(seconds >= 0) || !std::isfinite(seconds))
       r.fail("\"duration\" must not be negative, got " + d->dump());
-    f.duration = std::chrono::microseconds(std::llround(seconds * 1e6));
+    // Beyond the plausible it is unknown (and would not fit in microseconds).
+    if (seconds <= static_cast<double>(kMaxTrackDuration.count()))
+      f.duration = std::chrono::microseconds(std::llround(seconds * 1e6));
   }
   f.props = r.optionalObject("props");
   f.sourceId = sourceId;
@@ -159,6 +161,16 @@ std::string MusicItem::time() const {
 std::optional<std::string> MusicItem::subtitle() const {
   if (f_.subtitle) return f_.subtitle;
   return formatBottomLine(time(), artistName());
+}
+
+std::chrono::microseconds durationFromSeconds(long long seconds) {
+  if (seconds < 0 || seconds > kMaxTrackDuration.count()) return std::chrono::microseconds(0);
+  return std::chrono::seconds(seconds);
+}
+
+void MusicItem::setDuration(std::chrono::microseconds duration) {
+  const bool plausible = duration.count() >= 0 && duration <= kMaxTrackDuration;
+  f_.duration = plausible ? duration : std::chrono::microseconds(0);
 }
 
 long long MusicItem::durationInSeconds() const {
@@ -201,7 +213,7 @@ Json MusicItem::toFilepathKeyMap() const {
       {"duration", durationInSeconds()}, {"hasPicture", hasPicture()}, {"extension", f_.extension},
   };
   Json out = Json::object();
-  out[lastSegment(*f_.filepath)] = std::move(entry);
+  out[fileNameKey(lastSegment(*f_.filepath))] = std::move(entry);
   return out;
 }
 

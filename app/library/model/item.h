@@ -48,6 +48,15 @@ class Item {
 
 std::ostream& operator<<(std::ostream& out, const Item& item);
 
+// No recording lasts a year: a longer duration is a damaged value (a crafted
+// header, a broken cache entry) and is treated as unknown, which also keeps
+// every sum and conversion of durations in range.
+inline constexpr std::chrono::seconds kMaxTrackDuration{365LL * 24 * 3600};
+
+// Whole seconds as a duration; 0 (unknown) when negative or beyond
+// kMaxTrackDuration.
+std::chrono::microseconds durationFromSeconds(long long seconds);
+
 class MusicItem : public Item {
  public:
   struct Fields {
@@ -112,7 +121,9 @@ class MusicItem : public Item {
   void setUrl(std::optional<std::string> url) { f_.url = std::move(url); }
   void setThumbnailUrl(std::optional<std::string> url) { f_.thumbnailUrl = std::move(url); }
   void setProps(std::optional<Json> props) { f_.props = std::move(props); }
-  void setDuration(std::chrono::microseconds duration) { f_.duration = duration; }
+  // A negative or implausibly long duration (see kMaxTrackDuration) is stored
+  // as 0, unknown.
+  void setDuration(std::chrono::microseconds duration);
   void setTags(Tags tags) { f_.tags = std::move(tags); }
   void setSourceId(std::string sourceId) { f_.sourceId = std::move(sourceId); }
   void setArtistId(std::optional<std::string> id) { f_.artistId = std::move(id); }

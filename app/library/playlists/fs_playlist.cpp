@@ -1,8 +1,14 @@
 #include "library/playlists/fs_playlist.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
 
 #include "core/log/logger.h"
+#include "core/texts/lang.h"
 #include "library/fs/files.h"
 #include "library/playlists/m3u.h"
 
@@ -14,6 +20,30 @@ bool FsPlaylist::refuse(const std::string& name) const {
   return true;
 }
 
+void FsPlaylist::notice(const std::string& text) const {
+  if (notice_) notice_(text);
+}
+
+bool FsPlaylist::failed(const std::string& name) const {
+  const std::string shown = name == kFavourites ? lang().Favourites : name;
+  notice(fillPlaceholder(lang().phrase__playlist_not_saved, shown));
+  return false;
+}
+
+std::string FsPlaylist::recordsOf(const std::vector<std::shared_ptr<MusicItem>>& tracks) const {
+  std::string text;
+  for (const auto& t : tracks) {
+    const std::string path = t->filepath().value_or(t->id());
+    if (!isM3uPath(path)) {
+      gLogger.warn("Left out of a playlist: \"" + path + "\" cannot be written as an entry");
+      notice(fillPlaceholder(lang().phrase__file_name_not_in_playlist, displayFileName(path)));
+      continue;
+    }
+    text += recordOf(*t);
+  }
+  return text;
+}
+
 std::vector<std::string> FsPlaylist::getPlaylists() const {
   try {
     return fetchPlaylistBasenames(dir_);
@@ -23,13 +53,33 @@ std::vector<std::string> FsPlaylist::getPlaylists() const {
 }
 
 std::vector<std::string> FsPlaylist::getPlaylistFilepaths(const std::string& name) const {
+  return readPlaylist(name).entries;
+}
+
+M3uRead FsPlaylist::readPlaylist(const std::string& name) const {
   if (refuse(name)) return {};
   try {
-    return getPlaylistFilepathsCanonical(name, dir_);
+    return readPlaylistCanonical(name, dir_);
   } catch (const std::exception& e) {
     gLogger.exception("getPlaylistFilepaths", e.what());
     return {};
   }
+}
+
+bool FsPlaylist::mayDropEntries(const M3uRead& read, const std::set<std::string>& unmatched) const {
+  if (unmatched.empty()) return true;
+  if (!read.complete) return false;
+  // A folder that is gone or cannot be listed says nothing about its files.
+  DIR* listing = ::opendir(dir_.c_str());
+  if (listing == nullptr) return false;
+  ::closedir(listing);
+  const std::string folder = canonicalPath(dir_);
+  for (const auto& entry : unmatched) {
+    if (std::filesystem::path(entry).parent_path() != folder) return false;
+    struct stat st {};
+    if (::lstat(entry.c_str(), &st) == 0 || errno != ENOENT) return false;
+  }
+  return true;
 }
 
 std::optional<PictureRef> FsPlaylist::getPlaylistPicture(
@@ -64,24 +114,26 @@ std::string FsPlaylist::recordOf(const MusicItem& track) const {
 }
 
 bool FsPlaylist::createPlaylist(const std::string& name) {
-  if (refuse(name)) return false;
-  return writeToFile(fmtPlaylistPath(dir_, name), "#EXTM3U");
+  if (refuse(name)) return failed(name);
+  if (!writeToFile(fmtPlaylistPath(dir_, name), "#EXTM3U")) return failed(name);
+  return true;
 }
 
 bool FsPlaylist::savePlaylist(const std::string& name,
                               const std::vector<std::shared_ptr<MusicItem>>& tracks) {
-  if (refuse(name)) return false;
-  std::string text = "#EXTM3U\n";
-  for (const auto& t : tracks) text += recordOf(*t);
-  return writeToFile(fmtPlaylistPath(dir_, name), text);
+  if (refuse(name)) return failed(name);
+  if (!writeToFile(fmtPlaylistPath(dir_, name), "#EXTM3U\n" + recordsOf(tracks)))
+    return failed(name);
+  return true;
 }
 
 bool FsPlaylist::addToPlaylist(const std::string& name,
                                const std::vector<std::shared_ptr<MusicItem>>& tracks) {
-  if (refuse(name)) return false;
-  std::string text;
-  for (const auto& t : tracks) text += recordOf(*t);
-  return appendToFile(fmtPlaylistPath(dir_, name), text);
+  if (refuse(name)) return failed(name);
+  const std::string path = fmtPlaylistPath(dir_, name);
+  if (!existsFile(path)) return false;  // vanished: nothing to add to
+  if (!appendToFile(path, recordsOf(tracks))) return failed(name);
+  return true;
 }
 
 bool FsPlaylist::removeFromPlaylist(const std::vector<std::shared_ptr<MusicItem>>& tracks) {
@@ -91,10 +143,12 @@ bool FsPlaylist::removeFromPlaylist(const std::vector<std::shared_ptr<MusicItem>
     if (!read.ok()) throw std::runtime_error(read.error);
     std::string text = std::move(*read.text);
     for (const auto& t : tracks) {
+      if (!isM3uPath(t->filepath().value_or(t->id()))) continue;  // never written
       std::string record = recordOf(*t);
       if (auto at = text.find(record); at != std::string::npos) text.erase(at, record.size());
     }
-    return writeToFile(path, text);
+    if (!writeToFile(path, text)) return failed(kFavourites);
+    return true;
   } catch (const std::exception& e) {
     gLogger.error(std::string("removeFromM3uFile(): ") + e.what());
     return false;

@@ -1,5 +1,8 @@
 #include "library/playlists/m3u.h"
 
+#include <glib.h>
+
+#include <algorithm>
 #include <filesystem>
 
 #include "core/files/file_io.h"
@@ -36,12 +39,27 @@ std::vector<std::string_view> splitLines(std::string_view text) {
   return lines;
 }
 
+constexpr const char* kBlanks = " \t\n\r\f\v";
+
+bool isBlank(char c) {
+  return std::string_view(kBlanks).find(c) != std::string_view::npos;
+}
+
 std::string_view trim(std::string_view s) {
-  const char* ws = " \t\n\r\f\v";
+  const char* ws = kBlanks;
   auto b = s.find_first_not_of(ws);
   if (b == std::string_view::npos) return {};
   auto e = s.find_last_not_of(ws);
   return s.substr(b, e - b + 1);
+}
+
+// Valid UTF-8 without control characters (tabs aside).
+bool isPlainText(std::string_view s) {
+  if (!g_utf8_validate(s.data(), static_cast<gssize>(s.size()), nullptr)) return false;
+  return std::none_of(s.begin(), s.end(), [](char c) {
+    auto u = static_cast<unsigned char>(c);
+    return (u < 0x20 && c != '\t') || u == 0x7F;
+  });
 }
 
 template <class RewriteEntry>
@@ -71,13 +89,21 @@ std::string m3uRecord(long long durationSeconds, const std::optional<std::string
   std::string duration = std::to_string(durationSeconds);
   std::string a = artist.value_or(lang().Unknown_artist);
   std::string t = title.value_or(lang().Unknown_Title);
+  if (!isM3uPath(filepath))
+    throw std::invalid_argument("A playlist entry cannot hold the path \"" + filepath + "\"");
+  // Only a path that begins with the folder lies inside it.
   std::string path = filepath;
-  std::string inside = playlistsDir + "/";
-  if (auto at = filepath.find(inside); at != std::string::npos)
-    path = filepath.substr(at + inside.size());
+  const std::string inside = playlistsDir + "/";
+  if (filepath.starts_with(inside)) path = filepath.substr(inside.size());
+  if (!path.empty() && (path.front() == '#' || isBlank(path.front()))) path = "./" + path;
   if (hasLineBreak(duration) || hasLineBreak(a) || hasLineBreak(t)) return "\n" + path + "\n";
   return "\n#EXTINF:" + quoteIfNeeded(duration) + ", " + quoteIfNeeded(a) + " - " +
          quoteIfNeeded(t) + "\n" + path + "\n";
+}
+
+bool isM3uPath(std::string_view path) {
+  return !path.empty() && path.find_first_of("\n\r") == std::string_view::npos &&
+         !isBlank(path.back());
 }
 
 std::vector<std::string> m3uEntries(std::string_view text) {
@@ -103,15 +129,33 @@ std::string canonicalPath(std::string_view path) {
 
 std::vector<std::string> getPlaylistFilepathsCanonical(const std::string& name,
                                                        const std::string& dir) {
+  return readPlaylistCanonical(name, dir).entries;
+}
+
+M3uRead readPlaylistCanonical(const std::string& name, const std::string& dir) {
+  M3uRead result;
   auto read = readWholeFile(fmtPlaylistPath(dir, name));
   if (!read.ok()) {
     gLogger.error("Exception while reading: " + read.error + "\n");
-    return {};
+    return result;
   }
-  std::vector<std::string> out;
-  for (auto& entry : m3uEntries(*read.text))
-    out.push_back(canonicalPath(entry.front() == '/' ? entry : dir + "/" + entry));
-  return out;
+  const std::string_view text = *read.text;
+  auto lines = splitLines(text);
+  result.complete = !lines.empty() && lines.front() == kHeader;
+  for (auto& entry : m3uEntries(text)) {
+    if (!isPlainText(entry)) result.complete = false;
+    result.entries.push_back(canonicalPath(entry.front() == '/' ? entry : dir + "/" + entry));
+  }
+  if (result.complete) {
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+      auto line = trim(lines[i]);
+      if (line.starts_with('#') && !line.starts_with("#EXTINF:")) {
+        result.complete = false;
+        break;
+      }
+    }
+  }
+  return result;
 }
 
 std::string fmtPlaylistPath(const std::string& dir, const std::string& name) {
@@ -119,7 +163,8 @@ std::string fmtPlaylistPath(const std::string& dir, const std::string& name) {
 }
 
 bool isValidPlaylistName(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos;
+  return !name.empty() && name != "." && name != ".." && name.size() <= kMaxPlaylistNameBytes &&
+         name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
 }
 
 M3uConversion unPrefixM3uPaths(std::string_view text, const std::string& prefix) {

@@ -11,8 +11,8 @@ namespace tw {
 
 PlaylistHandler::PlaylistHandler(Config& config, std::string playlistsDir,
                                  std::function<void()> loadCurrPage,
-                                 std::function<void()> updateCurrPage)
-    : fs_(std::move(playlistsDir)),
+                                 std::function<void()> updateCurrPage, FsPlaylist::Notice notice)
+    : fs_(std::move(playlistsDir), std::move(notice)),
       recent_(config, "recentPlaylistsNames"),
       loadCurrPage_(std::move(loadCurrPage)),
       updateCurrPage_(std::move(updateCurrPage)) {
@@ -34,18 +34,31 @@ PlaylistHandler::Tracks PlaylistHandler::playlistTracks(const std::string& name,
   for (const auto& t : all)
     if (t->filepath()) byPath.emplace(*t->filepath(), t);
   Tracks found;
-  bool missing = false;
-  for (const auto& entry : fs_.getPlaylistFilepaths(name)) {
+  std::set<std::string> unmatched;
+  const M3uRead read = fs_.readPlaylist(name);
+  for (const auto& entry : read.entries) {
     auto it = byPath.find(entry);
     if (it == byPath.end()) {
-      missing = true;
+      unmatched.insert(entry);
       continue;
     }
     found.push_back(it->second);
   }
-  // Drops the missing entries and brings every record up to date.
-  if (missing) savePlaylistFromTracklist(name, found);
+  dropMissingEntries(name, read, unmatched, found);
   return found;
+}
+
+bool PlaylistHandler::dropMissingEntries(const std::string& name, const M3uRead& read,
+                                         const std::set<std::string>& unmatched,
+                                         const Tracks& found) {
+  if (unmatched.empty()) return false;
+  if (!fs_.mayDropEntries(read, unmatched)) {
+    gLogger.warn("Playlist \"" + name + "\" is kept as it is: " + std::to_string(unmatched.size()) +
+                 " of its entries match no track, and not all of them are files that are gone");
+    return false;
+  }
+  // Drops the missing entries and brings every record up to date.
+  return savePlaylistFromTracklist(name, found);
 }
 
 bool PlaylistHandler::createPlaylist(const std::string& name) {
@@ -84,11 +97,12 @@ bool PlaylistHandler::deleteItemFromPlaylist(std::size_t index) {
 
 bool PlaylistHandler::savePlaylist(const Playlist& playlist,
                                    const std::optional<std::string>& prevTitle) {
-  if (prevTitle && !fs_.deletePlaylist(*prevTitle)) {
+  // The new file is complete before the old name goes: a failed write (a
+  // full disk, a name the file system refuses) loses nothing.
+  if (!fs_.savePlaylist(playlist.title, playlist.items)) return false;
+  if (prevTitle && *prevTitle != playlist.title && !fs_.deletePlaylist(*prevTitle))
     gLogger.error("Playlist: " + *prevTitle + " couldn't be deleted");
-    return false;
-  }
-  return fs_.savePlaylist(playlist.title, playlist.items);
+  return true;
 }
 
 bool PlaylistHandler::savePlaylistFromTracklist(const std::string& name, const Tracks& tracks) {

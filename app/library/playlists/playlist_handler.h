@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,9 +23,10 @@ class PlaylistHandler {
   using Tracks = std::vector<std::shared_ptr<MusicItem>>;
 
   // `loadCurrPage` rebuilds the source's current page; `updateCurrPage` makes
-  // screens redraw it and notifies.
+  // screens redraw it and notifies; `notice` shows the user a short message
+  // (a failed write).
   PlaylistHandler(Config& config, std::string playlistsDir, std::function<void()> loadCurrPage,
-                  std::function<void()> updateCurrPage);
+                  std::function<void()> updateCurrPage, FsPlaylist::Notice notice = {});
 
   FsPlaylist& fsPlaylist() { return fs_; }
   const std::optional<Playlist>& openPlaylist() const { return open_; }
@@ -32,8 +34,13 @@ class PlaylistHandler {
 
   void loadPlaylist(const std::string& name, Tracks tracks);
   // The tracks of the playlist's entries, in file order, from `all`; a file
-  // whose entries went missing is rewritten from the tracks found.
+  // whose entries went missing is rewritten from the tracks found when
+  // FsPlaylist::mayDropEntries allows it, else left as it is.
   Tracks playlistTracks(const std::string& name, const Tracks& all);
+  // The rewrite of playlistTracks, for entries already matched: `unmatched`
+  // are the entries that matched none of `all`. True when it rewrote.
+  bool dropMissingEntries(const std::string& name, const M3uRead& read,
+                          const std::set<std::string>& unmatched, const Tracks& found);
 
   bool createPlaylist(const std::string& name);
   void createPlaylist_n(const std::string& name);
@@ -41,7 +48,9 @@ class PlaylistHandler {
   void deletePlaylist_n(const std::string& name);
   // Removes the entry from the open playlist and rewrites its file.
   bool deleteItemFromPlaylist(std::size_t index);
-  // With `prevTitle`, that playlist's file is deleted first (renaming, reordering).
+  // Writes the playlist under its title; with `prevTitle` (renaming,
+  // reordering) that playlist's file is removed afterwards when the name
+  // changed. A failed write leaves every file as it was, and is reported.
   bool savePlaylist(const Playlist& playlist, const std::optional<std::string>& prevTitle);
   bool savePlaylistFromTracklist(const std::string& name, const Tracks& tracks);
 

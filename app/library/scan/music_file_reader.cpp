@@ -48,9 +48,10 @@ std::shared_ptr<MusicItem> fromCacheEntry(const std::string& path, const Json& e
     else if (extension == ".m4a")
       tags.picture = PictureRef(PictureSource{PictureSource::Kind::M4aCovr, path});
   }
-  if (!tags.title) tags.title = lastSegment(path);
+  if (!tags.title) tags.title = displayFileName(path);
   auto item = MusicItem::fromFile(path, std::move(tags));
-  item->setDuration(std::chrono::seconds(duration->get<long long>()));
+  // A damaged duration counts as unknown: the duration pass finds it again.
+  item->setDuration(durationFromSeconds(duration->get<long long>()));
   return item;
 }
 
@@ -69,12 +70,13 @@ std::shared_ptr<MusicItem> readMusicFile(const std::string& path) {
   } else if (extension == ".m4a") {
     auto info = readM4aFile(path, /*loadPicture=*/false);
     if (!info.hasMovie) throw std::runtime_error("no \"moov\" atom: not a playable M4A file");
+    if (!info.hasAudioTrack) throw std::runtime_error("no audio track: not a playable M4A file");
     tags = std::move(info.tags);
     duration = info.duration;
   } else {
     throw std::invalid_argument("not a music file");
   }
-  if (!tags.title) tags.title = lastSegment(path);
+  if (!tags.title) tags.title = displayFileName(path);
   auto item = MusicItem::fromFile(path, std::move(tags));
   if (duration) item->setDuration(*duration);
   return item;
@@ -111,7 +113,7 @@ MusicItems getMusicItemsWithCache(const std::vector<std::string>& files, const J
   items.reserve(files.size());
   std::size_t fresh = 0;
   for (const auto& file : files) {
-    auto entry = index.find(lastSegment(file));
+    auto entry = index.find(fileNameKey(lastSegment(file)));
     if (entry == index.end()) {
       std::size_t before = items.size();
       addMusicItemToList(file, items);

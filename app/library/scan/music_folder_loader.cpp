@@ -6,6 +6,7 @@
 #include "core/async/main_loop.h"
 #include "core/log/logger.h"
 #include "library/cache/track_info_cache.h"
+#include "library/fs/files.h"
 #include "library/tags/id3/mp3_duration.h"
 
 namespace tw {
@@ -60,7 +61,7 @@ Task<void> MusicFolderLoader::loadMusicItemsAsync(std::string dir, std::vector<s
   auto fromCache = runInBackground([cachePath = cachePath_, dir, files] {
     CachedLoad result;
     auto info = TrackInfoCache(cachePath).getCachedInfo();
-    auto folder = info.find(dir);
+    auto folder = info.find(fileNameKey(dir));
     if (folder == info.end()) return result;
     result.found = true;
     std::size_t readFromFiles = 0;

@@ -1,82 +1,38 @@
 #include "playback/gst/gst_duration_probe.h"
 
-#include <gst/pbutils/pbutils.h>
-
-#include <mutex>
 #include <stdexcept>
 
+#include "core/assets.h"
 #include "core/async/main_loop.h"
-#include "playback/gst/gst_init.h"
-#include "playback/gst/gst_support.h"
+#include "core/utils/helper_process.h"
+#include "playback/gst/duration_probe_child.h"
 
 namespace tw {
 
-namespace {
-constexpr GstClockTime kDiscoverTimeout = 10 * GST_SECOND;
+GstDurationProbe::GstDurationProbe(std::chrono::milliseconds limit, std::string program)
+    : limit_(limit),
+      helper_(std::make_shared<HelperProcess>(std::vector<std::string>{
+          program.empty() ? helperProgramPath(kDurationProbeProgram) : std::move(program)})) {}
+
+int GstDurationProbe::helperPid() const {
+  return helper_->pid();
 }
-
-struct GstDurationProbe::State {
-  // A discoverer runs one file at a time.
-  std::mutex mutex;
-  GstDiscoverer* discoverer = nullptr;
-
-  ~State() {
-    if (discoverer) g_object_unref(discoverer);
-  }
-
-  std::optional<std::chrono::microseconds> probe(const std::string& path) {
-    const std::string uri = gst::fileUri(path);
-    GError* error = nullptr;
-    GstDiscovererInfo* info = nullptr;
-    {
-      std::lock_guard lock(mutex);
-      info = gst_discoverer_discover_uri(discoverer, uri.c_str(), &error);
-    }
-    if (!info)
-      throw std::runtime_error("Could not read the duration of \"" + path +
-                               "\": " + gst::takeErrorText(error));
-    GstDiscovererResult result = gst_discoverer_info_get_result(info);
-    GstClockTime duration = gst_discoverer_info_get_duration(info);
-    g_object_unref(info);
-    // A missing decoder still leaves the container's duration.
-    if (result != GST_DISCOVERER_OK && result != GST_DISCOVERER_MISSING_PLUGINS) {
-      std::string reason = gst::takeErrorText(error, resultText(result));
-      throw std::runtime_error("Could not read the duration of \"" + path + "\": " + reason);
-    }
-    if (error) g_error_free(error);
-    if (gst::isMp3Path(path))
-      if (auto exact = gst::exactMp3Duration(path)) return exact;
-    if (!GST_CLOCK_TIME_IS_VALID(duration) || duration == 0) return std::nullopt;
-    return std::chrono::microseconds(duration / GST_USECOND);
-  }
-
-  static const char* resultText(GstDiscovererResult result) {
-    switch (result) {
-      case GST_DISCOVERER_URI_INVALID:
-        return "not a valid file URI";
-      case GST_DISCOVERER_TIMEOUT:
-        return "timed out";
-      case GST_DISCOVERER_BUSY:
-        return "the probe is busy";
-      default:
-        return "not a playable audio file";
-    }
-  }
-};
-
-GstDurationProbe::GstDurationProbe() : state_(std::make_shared<State>()) {
-  initAudioEngine();
-  GError* error = nullptr;
-  state_->discoverer = gst_discoverer_new(kDiscoverTimeout, &error);
-  if (!state_->discoverer)
-    throw std::runtime_error("Could not make the duration probe: " + gst::takeErrorText(error));
-}
-
-GstDurationProbe::~GstDurationProbe() = default;
 
 Task<std::optional<std::chrono::microseconds>> GstDurationProbe::probeAsync(std::string path) {
-  // The worker keeps the state alive should the probe go away meanwhile.
-  auto probing = runInBackground([state = state_, path] { return state->probe(path); });
+  auto probing = runInBackground([helper = helper_, limit = limit_, path] {
+    const std::string prefix = "Could not read the duration of \"" + path + "\": ";
+    std::string answer;
+    try {
+      answer = helper->ask(path, limit);
+    } catch (const HelperError& e) {
+      throw std::runtime_error(prefix + "the probe " + e.what());
+    }
+    try {
+      return parseDurationProbeLine(answer);
+    } catch (const std::runtime_error& e) {
+      throw std::runtime_error(prefix + e.what());
+    }
+  });
   co_return co_await probing;
 }
 

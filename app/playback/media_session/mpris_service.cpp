@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/log/logger.h"
+#include "core/utils/saturating.h"
 
 namespace tw {
 
@@ -344,7 +345,8 @@ void MprisService::publishPlaybackState(const MediaPlaybackState& state) {
 microseconds MprisService::position() const {
   microseconds at = positionBase_;
   if (state_.playing)
-    at += std::chrono::duration_cast<microseconds>(steady_clock::now() - positionSince_);
+    at = saturatingAdd(
+        at, std::chrono::duration_cast<microseconds>(steady_clock::now() - positionSince_));
   if (media_ && media_->duration > microseconds(0)) at = std::min(at, media_->duration);
   return std::max(at, microseconds(0));
 }
@@ -465,7 +467,8 @@ void MprisService::onPlayerMethod(std::string_view method, GVariant* parameters,
 
 void MprisService::seekBy(long long offsetMicros) {
   if (!canSeek()) return;
-  microseconds target = position() + microseconds(offsetMicros);
+  // Any client may send any offset: the sum stops at the ends of the range.
+  microseconds target = saturatingAdd(position(), microseconds(offsetMicros));
   if (target < microseconds(0)) target = microseconds(0);
   if (media_->duration > microseconds(0) && target > media_->duration) {
     // Past the end means the next track.

@@ -217,6 +217,9 @@ void connectSourceDialogs(FsSource& source) {
     showItemDialog(indexed.index, indexed.item, sectionIndex);
   });
   source.setOpenCreatePlaylistDialog([] { showCreatePlaylistDialog(); });
+  source.setShowNotice([](const std::string& text) {
+    if (ctx().showSnackBar) ctx().showSnackBar(text);
+  });
 }
 
 }  // namespace tw::ui

@@ -57,11 +57,13 @@ TEST(Task, ErrorsReachTheAwaiter) {
 TEST(Task, DroppedTaskRunsToItsEnd) {
   bool finished = false;
   {
-    auto t = [&]() -> Task<void> {
+    // What the coroutine needs comes in as a parameter: a capture would be
+    // read after the lambda, a temporary, is gone.
+    auto t = [](bool& done) -> Task<void> {
       auto sleep = sleepAsync(5ms);
       co_await sleep;
-      finished = true;
-    }();
+      done = true;
+    }(finished);
   }  // dropped, not awaited
   EXPECT_TRUE(iterateMainLoopUntil([&] { return finished; }, 2s));
 }
@@ -84,12 +86,12 @@ TEST(Completer, ResultPostedFromAnotherThreadResumesOnTheMainThread) {
   Completer<std::string> done;
   const auto mainThread = std::this_thread::get_id();
   std::thread::id resumedOn;
-  auto waiter = [&]() -> Task<std::string> {
-    auto wait = done.wait();
+  auto waiter = [](Completer<std::string> result, std::thread::id& on) -> Task<std::string> {
+    auto wait = result.wait();
     auto value = co_await wait;
-    resumedOn = std::this_thread::get_id();
+    on = std::this_thread::get_id();
     co_return value;
-  }();
+  }(done, resumedOn);
   std::thread worker([done]() mutable { done.complete("from worker"); });
   worker.join();
   EXPECT_FALSE(waiter.isDone());  // resumption waits for the loop

@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -66,6 +69,60 @@ TEST_F(ConfigTest, UndecodableFileIsReplacedByDefaults) {
     EXPECT_NO_THROW(c.init()) << broken;
     EXPECT_EQ(configText(), "{\"musicSourceDir\":\"\",\"build\":\"" + kStamp + "\"}") << broken;
   }
+}
+
+TEST_F(ConfigTest, DeeplyNestedSettingsAreBrokenAndKept) {
+  // Parsed, copied or saved by recursion, 100,000 levels would overflow the stack.
+  const std::string deep =
+      R"({"musicSourceDir":"","x":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+  writeConfig(deep);
+  Config c;
+  EXPECT_NO_THROW(c.init());
+  EXPECT_EQ(configText(), "{\"musicSourceDir\":\"\",\"build\":\"" + kStamp + "\"}");
+  EXPECT_EQ(test::readFile(appDir() / "config.json.broken"), deep);
+  EXPECT_NE(test::endCapture().find("Warning: Wrong config json"), std::string::npos);
+  test::beginCapture();
+}
+
+TEST_F(ConfigTest, StartRemovesTemporariesOfWritesThatWereCutShort) {
+  fs::create_directories(appDir() / "plugins" / "installed" / "p1");
+  fs::create_directories(dir / "music");
+  writeConfig(R"({"musicSourceDir":")" + (dir / "music").string() + "\"}");
+  const std::vector<fs::path> stale = {
+      appDir() / "config.json.tmp-Ab12Cd",
+      appDir() / "keyMappings.json.tmp-000000",
+      appDir() / "cached_file_info.json.tmp-zzzzzz",
+      appDir() / "plugins" / "installed" / "p1" / "settings.json.tmp-a1b2c3",
+      dir / "music" / "Mix.m3u.tmp-QwErTy",
+      dir / "music" / "ignore_shared_playlists.json.tmp-123abc",
+  };
+  const std::vector<fs::path> others = {
+      appDir() / "notes.txt.tmp-Ab12Cd",         // not one of our stores
+      appDir() / "config.json.tmp-Ab12",         // not our pattern
+      appDir() / "config.json.tmp-Ab12Cd.bak",   // not our pattern
+      dir / "music" / "song.mp3.tmp-QwErTy",     // not a playlist
+      dir / "music" / "config.json.tmp-Ab12Cd",  // not where that store lives
+      appDir() / "plugins" / "installed" / "p1" / "script.js.tmp-a1b2c3",
+  };
+  for (const auto& path : stale) test::writeFile(path, "half a write");
+  for (const auto& path : others) test::writeFile(path, "someone else's");
+  // A write still running holds its temporary: it stays.
+  const fs::path running = appDir() / "config.json.tmp-Runnin";
+  test::writeFile(running, "being written");
+  int held = ::open(running.c_str(), O_RDONLY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+  Config c;
+  c.init();
+  ::close(held);
+  for (const auto& path : stale) EXPECT_FALSE(fs::exists(path)) << path;
+  for (const auto& path : others) EXPECT_TRUE(fs::exists(path)) << path;
+  EXPECT_TRUE(fs::exists(running));
+  EXPECT_NE(test::endCapture().find("Removed a temporary file left by an interrupted write: " +
+                                    stale.front().string()),
+            std::string::npos);
+  test::beginCapture();
 }
 
 TEST_F(ConfigTest, ObjectWithoutMusicSourceDirIsInvalid) {

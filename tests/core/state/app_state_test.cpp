@@ -173,10 +173,10 @@ TEST_F(AppStateTest, SidebarListsPagesThenSourcesByIdAndFindsTracks) {
 TEST_F(AppStateTest, PickingAMusicFolderRescansIt) {
   start({});
   bool done = false;
-  auto picking = [&]() -> Task<void> {
-    auto loading = state->loadFromDirectoryAsync(other.string());
-    done = co_await loading;
-  }();
+  auto picking = [](AppState& app, std::string folder, bool& loaded) -> Task<void> {
+    auto loading = app.loadFromDirectoryAsync(std::move(folder));
+    loaded = co_await loading;
+  }(*state, other.string(), done);
   runUntilDone(picking, 20s);
   EXPECT_TRUE(done);
   EXPECT_EQ(config.musicDir, other.string());

@@ -33,10 +33,12 @@ TEST(JsonStorage, CreatesReadsAndRewritesTheFile) {
 
 TEST(JsonStorage, RejectsContentThatIsNotAnObject) {
   test::TempDir dir;
-  for (std::string content : {"[1]", "{", ""}) {
+  const std::string deep = "{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+  for (std::string content : {std::string("[1]"), std::string("{"), std::string(), deep}) {
     test::writeFile(dir / "s.json", content);
-    EXPECT_ANY_THROW(JsonStorage((dir / "s.json").string())) << content;
-    EXPECT_EQ(test::readFile(dir / "s.json"), content);  // nothing overwritten
+    EXPECT_ANY_THROW(JsonStorage((dir / "s.json").string())) << content.substr(0, 20);
+    EXPECT_EQ(test::readFile(dir / "s.json"), content)
+        << content.substr(0, 20);  // nothing overwritten
   }
 }
 

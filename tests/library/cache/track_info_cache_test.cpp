@@ -4,7 +4,9 @@
 #include <string>
 
 #include "library/cache/track_info_cache.h"
+#include "library/fs/files.h"
 #include "library/model/item.h"
+#include "library/scan/music_file_reader.h"
 #include "support/captured_output.h"
 #include "support/temp_dir.h"
 
@@ -52,9 +54,11 @@ TEST_F(TrackInfoCacheTest, KeepsAtMostFiveFoldersDroppingTheEarliest) {
 }
 
 TEST_F(TrackInfoCacheTest, DamagedFileCountsAsEmptyAndIsRewritten) {
-  for (std::string damaged : {"{", "[1,2]", "", "null"}) {
+  const std::string deep = "{\"/m\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+  for (std::string damaged :
+       {std::string("{"), std::string("[1,2]"), std::string(), std::string("null"), deep}) {
     test::writeFile(cache.path(), damaged);
-    EXPECT_TRUE(cache.getCachedInfo().empty()) << damaged;
+    EXPECT_TRUE(cache.getCachedInfo().empty()) << damaged.substr(0, 20);
     EXPECT_TRUE(cache.writeCachedInfoToFile({track("/m/a.mp3", 5)}, "/m"));
     EXPECT_EQ(cache.getCachedInfo()["/m"]["a.mp3"]["duration"], 5);
   }
@@ -70,6 +74,49 @@ TEST_F(TrackInfoCacheTest, UpdatesOneDurationOnlyForKnownEntries) {
   EXPECT_EQ(cache.getCachedInfo()["/m"]["a.mp3"]["duration"], 187);
   EXPECT_FALSE(cache.updateCachedInfoMiDuration(*track("/m/other.mp3", 3), "/m"));
   EXPECT_FALSE(cache.updateCachedInfoMiDuration(*a, "/elsewhere"));
+}
+
+TEST_F(TrackInfoCacheTest, NamesThatAreNotUtf8KeepTheirOwnKeys) {
+  // Two names that differ only in a byte that is not UTF-8, in a folder whose name has one too.
+  const std::string folder = "/m\xFF";
+  auto e9 = track(folder + "/caf\xE9.mp3", 9);
+  auto e8 = track(folder + "/caf\xE8.mp3", 8);
+  ASSERT_TRUE(cache.writeCachedInfoToFile({e9, e8}, folder));
+  auto info = cache.getCachedInfo();
+  ASSERT_EQ(info.size(), 1u);
+  const auto& entries = info[fileNameKey(folder)];
+  EXPECT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[fileNameKey("caf\xE9.mp3")]["duration"], 9);
+  EXPECT_EQ(entries[fileNameKey("caf\xE8.mp3")]["duration"], 8);
+  e8->setDuration(std::chrono::seconds(80));
+  EXPECT_TRUE(cache.updateCachedInfoMiDuration(*e8, folder));
+  EXPECT_EQ(cache.getCachedInfo()[fileNameKey(folder)][fileNameKey("caf\xE8.mp3")]["duration"], 80);
+  // Valid names are their own keys, and no key of a bad name meets a good one.
+  EXPECT_EQ(fileNameKey("Ünï cödé.mp3"), "Ünï cödé.mp3");
+  EXPECT_EQ(fileNameKey("caf\xE9.mp3"), std::string("caf\0E9.mp3", 10));
+}
+
+TEST_F(TrackInfoCacheTest, DamagedDurationsCountAsUnknown) {
+  struct Case {
+    std::string duration;
+    long long seconds;
+  };
+  const std::vector<Case> cases = {
+      {"245", 245},
+      {"31536000", 31'536'000},  // a year: the longest taken
+      {"31536001", 0},
+      {"-5", 0},
+      {"9223372036854775807", 0},
+      {"18446744073709551615", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.duration);
+    test::writeFile(cache.path(),
+                    R"({"/m":{"a.mp3":{"title":"T","duration":)" + c.duration + "}}}");
+    auto items = getMusicItemsWithCache({"/m/a.mp3"}, cache.getCachedInfo()["/m"]);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0]->durationInSeconds(), c.seconds);
+  }
 }
 
 TEST_F(TrackInfoCacheTest, DeletingTwiceFailsTheSecondTime) {

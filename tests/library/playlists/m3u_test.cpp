@@ -61,6 +61,77 @@ TEST(M3u, CanonicalEntriesFromFile) {
 TEST(M3u, PlaylistNamesAreFileNames) {
   for (auto bad : {"", ".", "..", "a/b", "/x"}) EXPECT_FALSE(isValidPlaylistName(bad)) << bad;
   for (auto good : {"Mix", "__favourites__", "a.b", "Рок"}) EXPECT_TRUE(isValidPlaylistName(good));
+  // With ".m3u" and the temporary's suffix it must still be a file name.
+  EXPECT_TRUE(isValidPlaylistName(std::string(kMaxPlaylistNameBytes, 'x')));
+  EXPECT_FALSE(isValidPlaylistName(std::string(kMaxPlaylistNameBytes + 1, 'x')));
+  EXPECT_FALSE(isValidPlaylistName(std::string("a\0/../b", 7)));
+}
+
+TEST(M3u, EveryNameThatCanBeWrittenReadsBackAsItself) {
+  test::TempDir dir;
+  struct Case {
+    std::string path, written;  // the entry line
+  };
+  const std::string m = dir.str();
+  const std::vector<Case> cases = {
+      {m + "/#hash.mp3", "./#hash.mp3"},  // else a comment
+      {m + "/ lead.mp3", "./ lead.mp3"},  // else trimmed
+      {m + "/\tTab.mp3", "./\tTab.mp3"},
+      {m + "/mid #dle.mp3", "mid #dle.mp3"},
+      {m + "/sub/#x.mp3", "sub/#x.mp3"},
+      {"/elsewhere" + m + "/a.mp3", "/elsewhere" + m + "/a.mp3"},  // the folder, not at the start
+  };
+  std::string text = "#EXTM3U\n";
+  std::vector<std::string> paths;
+  for (const auto& c : cases) {
+    const std::string record = m3uRecord(1, "A", "T", c.path, m);
+    EXPECT_EQ(record, "\n#EXTINF:1, A - T\n" + c.written + "\n") << c.path;
+    text += record;
+    paths.push_back(c.path);
+  }
+  test::writeFile(dir / "mix.m3u", text);
+  EXPECT_EQ(getPlaylistFilepathsCanonical("mix", m), paths);
+
+  // A line break would split the entry, white space at its end would go.
+  for (auto bad : {"/m/a\nb.mp3", "/m/a\rb.mp3", "/m/a.mp3 ", ""}) {
+    EXPECT_FALSE(isM3uPath(bad)) << bad;
+    EXPECT_THROW(m3uRecord(1, "A", "T", bad, "/m"), std::invalid_argument) << bad;
+  }
+}
+
+TEST(M3u, ReadingTellsWhetherTheWholeFileWasUnderstood) {
+  test::TempDir dir;
+  struct Case {
+    const char* what;
+    std::string text;
+    std::size_t entries;
+    bool complete;
+  };
+  const std::vector<Case> cases = {
+      {"our own records", "#EXTM3U\n\n#EXTINF:1, a - b\na.mp3\n", 1, true},
+      {"CRLF and blanks", "#EXTM3U\r\n  a.mp3  \r\n\r\n/x/b.mp3\r\n", 2, true},
+      {"a directive of another program", "#EXTM3U\n#EXTALB:Album\na.mp3\n", 1, false},
+      {"a name written before it was escaped", "#EXTM3U\n#hash.mp3\na.mp3\n", 1, false},
+      {"a second header", "#EXTM3U\na.mp3\n#EXTM3U\n", 1, false},
+      {"a byte-order mark", "\xEF\xBB\xBF#EXTM3U\na.mp3\n", 0, false},
+      {"no header", "a.mp3\n", 0, false},
+      {"control characters",
+       "#EXTM3U\na\x01"
+       "b.mp3\n",
+       1, false},
+      {"not UTF-8", "#EXTM3U\ncaf\xE9.mp3\n", 1, false},
+      {"binary garbage", "#EXTM3U\n" + std::string("\x00\xFF\x7F garbage\x02", 12), 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::writeFile(dir / "p.m3u", c.text);
+    M3uRead read = readPlaylistCanonical("p", dir.str());
+    EXPECT_EQ(read.entries.size(), c.entries);
+    EXPECT_EQ(read.complete, c.complete);
+  }
+  ::testing::internal::CaptureStdout();
+  EXPECT_FALSE(readPlaylistCanonical("missing", dir.str()).complete);
+  ::testing::internal::GetCapturedStdout();
 }
 
 TEST(M3u, PrefixConversionsForSync) {

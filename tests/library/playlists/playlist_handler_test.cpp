@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/config/config.h"
@@ -27,7 +28,8 @@ class PlaylistHandlerTest : public test::ConfiguredTest {
       all.push_back(t);
     }
     handler = std::make_unique<PlaylistHandler>(
-        config, music.string(), [this] { ++loads; }, [this] { ++updates; });
+        config, music.string(), [this] { ++loads; }, [this] { ++updates; },
+        [this](const std::string& text) { notices.push_back(text); });
   }
   std::string file(const std::string& name) { return test::readFile(music / (name + ".m3u")); }
 
@@ -35,6 +37,7 @@ class PlaylistHandlerTest : public test::ConfiguredTest {
   PlaylistHandler::Tracks all;
   std::unique_ptr<PlaylistHandler> handler;
   int loads = 0, updates = 0;
+  std::vector<std::string> notices;
 };
 
 TEST_F(PlaylistHandlerTest, LikeCreatesTheFavouritesWithOneRecordAndUnlikeRemovesIt) {
@@ -84,8 +87,9 @@ TEST_F(PlaylistHandlerTest, RenamingReorderingAndEditingTheOpenPlaylist) {
   EXPECT_TRUE(handler->savePlaylist(edited, std::string("Old")));
   EXPECT_FALSE(fs::exists(music / "Old.m3u"));
   EXPECT_EQ(handler->playlistTracks("New", all), (PlaylistHandler::Tracks{all[1], all[0]}));
-  // The old one is gone: saving again under that previous name writes nothing.
-  EXPECT_FALSE(handler->savePlaylist(edited, std::string("Old")));
+  // With the old one gone already, saving still saves.
+  EXPECT_TRUE(handler->savePlaylist(edited, std::string("Old")));
+  EXPECT_TRUE(notices.empty());
 
   handler->loadPlaylist("New", {all[1], all[0]});
   handler->addItemlistToPlaylist_n({all[2]}, "New");
@@ -93,6 +97,68 @@ TEST_F(PlaylistHandlerTest, RenamingReorderingAndEditingTheOpenPlaylist) {
   EXPECT_TRUE(handler->deleteItemFromPlaylist(0));
   EXPECT_EQ(handler->playlistTracks("New", all), (PlaylistHandler::Tracks{all[0], all[2]}));
   EXPECT_FALSE(handler->deleteItemFromPlaylist(9));
+}
+
+TEST_F(PlaylistHandlerTest, ARenameThatCannotBeWrittenLosesNothingAndIsReported) {
+  handler->savePlaylistFromTracklist("Mix", {all[0], all[1]});
+  const std::string before = file("Mix");
+  fs::create_directory(music / "Taken.m3u");  // the file system refuses this name
+  for (const std::string& name : {std::string(300, 'M'), std::string("Taken")}) {
+    SCOPED_TRACE(name.size());
+    notices.clear();
+    EXPECT_FALSE(handler->savePlaylist(Playlist(name, {all[2]}), std::string("Mix")));
+    EXPECT_EQ(file("Mix"), before);
+    EXPECT_EQ(notices, (std::vector<std::string>{"Couldn't save the playlist \"" + name + "\""}));
+  }
+  // Nothing of the attempts is left behind.
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(music)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Mix.m3u", "Taken.m3u"}));
+}
+
+TEST_F(PlaylistHandlerTest, TracksWhoseNamesCannotBeEntriesAreLeftOutAndReported) {
+  auto broken = MusicItem::fromFile((music / "two\nlines.mp3").string(), Tags{});
+  handler->createPlaylist("Mix");
+  handler->addItemlistToPlaylist_n({all[0], broken, all[1]}, "Mix");
+  handler->savePlaylistFromTracklist("Saved", {broken, all[2]});
+  EXPECT_EQ(handler->playlistTracks("Mix", all), (PlaylistHandler::Tracks{all[0], all[1]}));
+  EXPECT_EQ(handler->playlistTracks("Saved", all), (PlaylistHandler::Tracks{all[2]}));
+  const std::string notice =
+      "\"two\nlines.mp3\" can't go into a playlist: its file name has a line break";
+  EXPECT_EQ(notices, (std::vector<std::string>{notice, notice}));
+}
+
+TEST_F(PlaylistHandlerTest, OpeningNeverDropsWhatItCouldNotFullyRead) {
+  fs::create_directories(music / "sub");
+  test::writeFile(music / "there.mp3", "a file, but not one of the tracks");
+  std::string manyOutside = "#EXTM3U\n";
+  for (int i = 0; i < 100'000; ++i) manyOutside += "/elsewhere/" + std::to_string(i) + ".mp3\n";
+  struct Case {
+    const char* what;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"outside the folder", "#EXTM3U\na.mp3\n/elsewhere/x.mp3\n"},
+      {"escaping the folder", "#EXTM3U\na.mp3\n../x.mp3\n"},
+      {"in a subfolder", "#EXTM3U\na.mp3\nsub/x.mp3\n"},
+      {"a file that is no track", "#EXTM3U\na.mp3\nthere.mp3\n"},
+      {"a line it does not know", "#EXTM3U\na.mp3\n#hash.mp3\ngone.mp3\n"},
+      {"control characters", "#EXTM3U\na.mp3\ngo\x01ne.mp3\n"},
+      {"100,000 entries elsewhere", manyOutside},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::writeFile(music / "Kept.m3u", c.text);
+    handler->playlistTracks("Kept", all);
+    EXPECT_EQ(file("Kept"), c.text);
+  }
+  // Nor when the folder cannot be listed: it says nothing about the files.
+  M3uRead read{{"/nowhere/a.mp3"}, true};
+  EXPECT_FALSE(FsPlaylist("/nowhere").mayDropEntries(read, {"/nowhere/a.mp3"}));
+  EXPECT_TRUE(FsPlaylist(music.string())
+                  .mayDropEntries({{(music / "gone.mp3").string()}, true},
+                                  {(music / "gone.mp3").string()}));
 }
 
 TEST_F(PlaylistHandlerTest, NamesWithASlashTouchNothing) {

@@ -15,6 +15,7 @@
 #include "library/tags/m4a/m4a_exception.h"
 #include "library/tags/m4a/m4a_file.h"
 #include "library/tags/m4a/m4a_tags_handler.h"
+#include "support/hostile_files.h"
 #include "support/temp_dir.h"
 
 namespace tw {
@@ -26,14 +27,11 @@ using std::chrono::microseconds;
 // ---- Byte images --------------------------------------------------------
 
 std::string be32(std::uint32_t v) {
-  std::string out(4, '\0');
-  for (int i = 3; i >= 0; --i, v >>= 8)
-    out[static_cast<std::size_t>(i)] = static_cast<char>(v & 0xFF);
-  return out;
+  return test::bigEndian32(v);
 }
 
 std::string be64(std::uint64_t v) {
-  return be32(static_cast<std::uint32_t>(v >> 32)) + be32(static_cast<std::uint32_t>(v));
+  return test::bigEndian64(v);
 }
 
 std::string atom(std::string_view name, std::string_view payload) {
@@ -110,6 +108,16 @@ void expectText(const Tags& tags, std::string_view title, std::string_view artis
   EXPECT_EQ(tags.genre, std::optional<std::string>(genre));
   EXPECT_FALSE(tags.track.has_value());
 }
+
+std::string repeated(const std::string& bytes, std::size_t count) {
+  std::string out;
+  out.reserve(bytes.size() * count);
+  for (std::size_t i = 0; i < count; ++i) out += bytes;
+  return out;
+}
+
+// Tags but no track.
+const std::string kTaggedMoovForTracks = moovWithItems(textItem(kTitle, "No tracks"));
 
 std::string parseError(const std::string& bytes) {
   try {
@@ -216,19 +224,17 @@ TEST(M4aAtomTest, BuildsAndSearchesTheTree) {
 }
 
 TEST(M4aAtomTest, ReleasesDeepTreesWithoutRecursing) {
-  // 8 bytes per level: a crafted file can nest this deep.
+  // Parsing refuses such depths (see TreesStopAtTheirDepthAndCountBounds);
+  // a tree built in code may still be this deep.
   const int depth = 200000;
-  std::string bytes;
-  for (int i = 0; i < depth; ++i)
-    bytes += rawAtom(static_cast<std::uint32_t>(8 * (depth - i)), "nest");
-  M4aTagsHandler handler(bytes);
-  const Atom* atom = &handler.root();
+  auto root = std::make_unique<Atom>("root");
+  Atom* atom = root.get();
+  for (int i = 0; i < depth; ++i) atom = &atom->addChild("nest");
   int levels = 0;
-  while (!atom->children().empty()) {
-    atom = atom->children().front().get();
+  for (const Atom* a = root.get(); !a->children().empty(); a = a->children().front().get())
     ++levels;
-  }
   EXPECT_EQ(levels, depth);
+  root.reset();  // one level at a time would overflow the stack
 }
 
 // ---- Parsing and tags -----------------------------------------------------
@@ -400,6 +406,38 @@ TEST(M4aTagsHandlerTest, SampleGroupPayloadIsNotSplit) {
 
   EXPECT_EQ(parseError(atom("moov", atom("sgpd", group))),
             "0 and 1 length not supported. Tag \"roll\" [0]");
+}
+
+TEST(M4aTagsHandlerTest, TreesStopAtTheirDepthAndCountBounds) {
+  // kMaxAtomDepth atoms nested below the root are read, one more is refused.
+  auto nested = [](std::size_t depth) {
+    std::string bytes;
+    for (std::size_t i = 0; i < depth; ++i)
+      bytes += rawAtom(static_cast<std::uint32_t>(8 * (depth - i)), "nest");
+    return bytes;
+  };
+  M4aTagsHandler deepest(nested(kMaxAtomDepth));
+  const Atom* node = &deepest.root();
+  std::size_t depth = 0;
+  for (; !node->children().empty(); ++depth) node = node->children().front().get();
+  EXPECT_EQ(depth, kMaxAtomDepth);
+  EXPECT_EQ(parseError(nested(kMaxAtomDepth + 1)),
+            "Atoms nested deeper than 32 levels. Tag \"nest\"");
+
+  // kMaxAtomCount atoms in all are read, one more is refused.
+  const std::string frees = repeated(rawAtom(8, "free"), kMaxAtomCount - 1);
+  EXPECT_EQ(M4aTagsHandler(atom("moov", frees)).root().children().front()->children().size(),
+            kMaxAtomCount - 1);
+  EXPECT_EQ(parseError(atom("moov", frees + rawAtom(8, "free"))),
+            "More than 20000 atoms. Tag \"free\"");
+}
+
+TEST(M4aTagsHandlerTest, AudioTracks) {
+  EXPECT_TRUE(
+      M4aTagsHandler(kFtyp + atom("moov", trak("vide", "") + trak("soun", ""))).hasAudioTrack());
+  EXPECT_FALSE(M4aTagsHandler(kFtyp + atom("moov", trak("vide", ""))).hasAudioTrack());
+  EXPECT_FALSE(M4aTagsHandler(kFtyp + kTaggedMoovForTracks).hasAudioTrack());
+  EXPECT_FALSE(M4aTagsHandler(kFtyp + atom("mdat", "audio")).hasAudioTrack());
 }
 
 TEST(M4aTagsHandlerTest, Durations) {
@@ -579,6 +617,13 @@ TEST_F(M4aFileTest, Errors) {
        "Erorr in mpeg encoding. Tag \"udta\" [6]"},
       {"64-bit size below its header", kFtyp + be32(1) + "mdat" + be64(9) + kTaggedMoov,
        "Bad 64-bit length. Tag \"mdat\" [9]"},
+      // Crafted to stop whatever reads the file after us.
+      {"moov nested 50,000 deep", test::m4aNestedMoov(50'000),
+       "Atoms nested deeper than 32 levels. Tag \"moov\""},
+      {"moov of 200,000 atoms", test::m4aCrowdedMoov(200'000),
+       "More than 20000 atoms. Tag \"free\""},
+      {"30,000 top-level atoms", kFtyp + repeated(rawAtom(8, "free"), 30'000) + kTaggedMoov,
+       "More than 20000 top-level atoms"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

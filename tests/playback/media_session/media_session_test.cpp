@@ -362,8 +362,7 @@ TEST_F(MediaSessionTest, ClientCommandsReachTheController) {
   playerctl({"stop"});
   std::string log = test::endCapture();
 
-  EXPECT_EQ(controller.calls,
-            (std::vector<std::string>{"toggle", "toggle", "next", "prev"}));
+  EXPECT_EQ(controller.calls, (std::vector<std::string>{"toggle", "toggle", "next", "prev"}));
   EXPECT_NE(log.find("🍭 AudioNotification: pause. playState: PlayState.playing"),
             std::string::npos);
   EXPECT_NE(log.find("play. playState: PlayState.pause"), std::string::npos);
@@ -465,11 +464,18 @@ TEST_F(MediaSessionTest, SeekAndSetPositionReachTheControllerAsRatios) {
   // Past the end: the next track.
   playerctl({"position", "500+"});
   EXPECT_EQ(controller.calls, (std::vector<std::string>{"seek", "seek", "seek", "next"}));
+  // Any local process may send any offset: the sum stops at the ends of the
+  // range (the largest is past the end, the smallest before the start).
+  client->call(kBusName, kPath, kPlayer, "Seek", g_variant_new("(x)", G_MAXINT64));
+  client->call(kBusName, kPath, kPlayer, "Seek", g_variant_new("(x)", G_MININT64));
+  EXPECT_EQ(controller.calls,
+            (std::vector<std::string>{"seek", "seek", "seek", "next", "next", "seek"}));
+  EXPECT_EQ(controller.seekRatios.back(), 0.0);
 
   // Nothing to seek in while stopped.
   setState(PlayState::idle, nullptr);
   client->call(kBusName, kPath, kPlayer, "Seek", g_variant_new("(x)", gint64{1000000}));
-  EXPECT_EQ(controller.seekRatios.size(), 3u);
+  EXPECT_EQ(controller.seekRatios.size(), 4u);
 }
 
 TEST_F(MediaSessionTest, JumpsInThePublishedPositionAreAnnounced) {

@@ -107,7 +107,7 @@ Tags readId3v1Tags(const std::string& path) {
   if (std::string_view(block, 3) != "TAG") {
     gLogger.warn("No ID3v1 metadata for: " + path);
     Tags tags;
-    tags.title = lastSegment(path);
+    tags.title = displayFileName(path);
     return tags;
   }
   return ID3TagsV1(std::string_view(block + 3, ID3TagsV1::kSize)).tags();

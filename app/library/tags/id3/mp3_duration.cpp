@@ -46,11 +46,12 @@ uint32_t littleEndian32(const unsigned char* b) {
 class ChunkedFile {
  public:
   ChunkedFile(const std::string& path, std::size_t chunkSize)
-      : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)), chunkSize_(chunkSize) {
+      // Non-blocking: a FIFO put in a file's place must not hang the scan.
+      : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)), chunkSize_(chunkSize) {
     if (fd_ < 0) throw error(errno);
     struct stat st {};
-    if (::fstat(fd_, &st) != 0) {
-      int err = errno;
+    int err = ::fstat(fd_, &st) != 0 ? errno : S_ISREG(st.st_mode) ? 0 : EINVAL;
+    if (err != 0) {
       ::close(fd_);
       throw error(err);
     }

@@ -37,7 +37,7 @@ Tags readMp3Tags(const std::string& path, bool loadPicture) {
     else
       tags.picture = PictureRef(PictureSource{PictureSource::Kind::Id3Apic, path});
   }
-  if (!tags.title) tags.title = lastSegment(path);
+  if (!tags.title) tags.title = displayFileName(path);
   return tags;
 }
 

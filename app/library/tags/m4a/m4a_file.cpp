@@ -24,7 +24,8 @@ constexpr std::uint64_t kMaxMoovBytes = 256ull * 1024 * 1024;
 class InputFile {
  public:
   explicit InputFile(const std::string& path) : path_(path) {
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking: a FIFO put in a file's place must not hang the scan.
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd_ < 0) fail("Cannot open");
     struct stat st {};
     if (::fstat(fd_, &st) != 0) fail("Cannot inspect");
@@ -80,7 +81,12 @@ M4aTagsHandler readM4aMoov(const std::string& path) {
   const std::uint64_t end = file.size();
   std::uint64_t pos = 0;
   std::optional<AtomData> moov;
+  std::size_t count = 0;
   while (end - pos >= 8) {
+    // Each header is a read: a file of millions of tiny atoms would take minutes.
+    if (++count > kMaxAtomCount) {
+      throw M4aException("More than " + std::to_string(kMaxAtomCount) + " top-level atoms");
+    }
     AtomData header(file.readAt(pos, std::min<std::uint64_t>(16, end - pos)));
     const std::string name(header.view().substr(4, 4));
     if (!isAtomName(name)) break;
@@ -115,6 +121,7 @@ M4aFileInfo readM4aFile(const std::string& path, bool loadPicture) {
   M4aTagsHandler handler = readM4aMoov(path);
   M4aFileInfo info;
   info.hasMovie = handler.root().hasChild("moov");  // before lookups add atoms
+  info.hasAudioTrack = handler.hasAudioTrack();
   info.tags = handler.getTextTags();
   if (loadPicture) {
     if (auto picture = handler.getPicture()) {

@@ -18,6 +18,8 @@ struct M4aFileInfo {
   bool hasPicture = false;
   // False when the file has no "moov" atom: no tracks, nothing to play.
   bool hasMovie = false;
+  // Whether the movie holds an audio track.
+  bool hasAudioTrack = false;
 };
 
 // The tree of the file's first "moov" atom, with the same tags, cover and
@@ -25,7 +27,9 @@ struct M4aFileInfo {
 // 64-bit top-level sizes and a last atom of size 0 (up to the end of the
 // file) are read as such, and the payloads of other top-level atoms are not
 // looked at. Throws std::runtime_error naming the path when the file cannot
-// be read, M4aException for malformed atoms.
+// be read, M4aException for malformed atoms (also for more than
+// kMaxAtomCount top-level atoms, or a "moov" nested or crowded beyond the
+// bounds of parseAtoms).
 M4aTagsHandler readM4aMoov(const std::string& path);
 
 // Tags as M4aTagsHandler::getCommonTags gives them, and the duration. With

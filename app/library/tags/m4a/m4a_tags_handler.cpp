@@ -111,6 +111,7 @@ void parseAtoms(Atom& parent, AtomData payload) {
   payload.setCursor(0);
   parent.setContent(payload);
   std::vector<Frame> stack{{&parent, payload}};
+  std::size_t count = 0;
   while (!stack.empty()) {
     Atom& atom = *stack.back().atom;
     AtomData& bytes = stack.back().payload;
@@ -128,6 +129,14 @@ void parseAtoms(Atom& parent, AtomData payload) {
       continue;
     }
     if (size < kHeaderSize) throwBadAtomSize(name, size);
+    if (stack.size() > kMaxAtomDepth) {
+      throw M4aException("Atoms nested deeper than " + std::to_string(kMaxAtomDepth) +
+                         " levels. Tag \"" + atomNameToUtf8(name) + "\"");
+    }
+    if (++count > kMaxAtomCount) {
+      throw M4aException("More than " + std::to_string(kMaxAtomCount) + " atoms. Tag \"" +
+                         atomNameToUtf8(name) + "\"");
+    }
     Atom& child = atom.addChild(std::string(name));
     bytes.setCursor(start + size);
     AtomData childPayload = bytes.slice(start + kHeaderSize + child.headerOffset(), start + size);
@@ -211,6 +220,14 @@ std::optional<std::chrono::microseconds> M4aTagsHandler::getDuration() const {
     return headerDuration(trak->getChild("mdia")->getChild("mdhd"));
   }
   return std::nullopt;
+}
+
+bool M4aTagsHandler::hasAudioTrack() const {
+  const Atom* moov = root_->getChild("moov");
+  if (moov == nullptr) return false;
+  for (const auto& trak : moov->children())
+    if (trak->name() == "trak" && isAudioTrack(*trak)) return true;
+  return false;
 }
 
 }  // namespace tw

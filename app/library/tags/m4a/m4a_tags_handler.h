@@ -80,6 +80,9 @@ class M4aTagsHandler {
   // From the movie header, else from the media header of the first audio
   // track; nothing when neither gives a positive value.
   std::optional<std::chrono::microseconds> getDuration() const;
+  // Whether the movie holds a track whose handler is "soun": without one
+  // there is nothing to play.
+  bool hasAudioTrack() const;
 
  private:
   M4aTagsHandler(AtomData data, std::unique_ptr<Atom> root);
@@ -88,7 +91,15 @@ class M4aTagsHandler {
   std::unique_ptr<Atom> root_;
 };
 
+// Real files nest atoms about ten deep and hold a few hundred; crafted ones
+// nesting or repeating atoms by the hundred thousand are refused, so that
+// nothing downstream (the player's demuxer) ever sees them.
+inline constexpr std::size_t kMaxAtomDepth = 32;
+inline constexpr std::size_t kMaxAtomCount = 20'000;
+
 // Splits `payload` into children of `parent` (see the .cpp for the rules).
+// Throws M4aException when atoms nest deeper than kMaxAtomDepth below
+// `parent` or there are more than kMaxAtomCount of them.
 void parseAtoms(Atom& parent, AtomData payload);
 
 // Whether 4 bytes can be the name of an atom: each "\xA9" or [A-Za-z0-9_].
