@@ -1,8 +1,8 @@
 #include "generated_plugin_registrant.h"
 
-#include "platform/screen_info.h"
-#include "platform/url_opener.h"
-#include "platform/window_manager.h"
+#include "ui/platform/screen_info.h"
+#include "ui/platform/url_opener.h"
+#include "ui/platform/window_manager.h"
 #include "playback/gst/gst_init.h"
 
 // The one place that fixes the order: the audio player, the JavaScript

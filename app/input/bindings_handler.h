@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/log/logger.h"
-#include "core/state/observable.h"
+#include "core/utils/observable.h"
 #include "input/key_binding.h"
 #include "input/keyboard_handler.h"
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/log/logger.h"
-#include "core/state/observable.h"
-#include "library/model/item.h"
+#include "core/utils/observable.h"
+#include "core/model/item.h"
 
 namespace tw {
 

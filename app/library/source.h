@@ -2,8 +2,8 @@
 // A music source: the local music folder or a plugin. A source keeps a stack
 // of pages for each tab and for search; the top of the current stack is the
 // page on screen. The application state drives its current source through
-// this interface; events, playback hand-over and seeks go to the source that
-// owns the track.
+// this interface; the playback controller asks the source that owns a
+// track what to play (TrackSource).
 
 #include <chrono>
 #include <cstdint>
@@ -15,9 +15,10 @@
 #include <vector>
 
 #include "core/async/task.h"
-#include "library/model/enums.h"
-#include "library/model/item.h"
-#include "library/model/page.h"
+#include "core/model/enums.h"
+#include "core/model/item.h"
+#include "core/model/page.h"
+#include "core/model/track_source.h"
 
 namespace tw {
 
@@ -27,9 +28,9 @@ struct SourceTab {
   std::optional<IconName> icon = {};
 };
 
-class Source {
+class Source : public TrackSource {
  public:
-  virtual ~Source() = default;
+  ~Source() override = default;
 
   // The source's key: "FsSource", "TempFsSource" or a plugin id.
   virtual std::string sourceId() const = 0;
@@ -87,14 +88,9 @@ class Source {
   virtual Task<std::vector<ItemAction>> buildMultiActionsAsync(
       SelectionMap selection, std::function<void()> clearSelection) = 0;
 
-  // Hands the track's file or stream to the player.
-  virtual Task<void> setPlaybackSourceAsync(std::shared_ptr<MusicItem> track) = 0;
-  // Offered before the player seeks; true means the source did it and the
-  // player must not.
-  virtual Task<bool> seekAsync(std::int64_t positionMs) = 0;
-  // An event from the screens ("PlaybackControlsOpen", "ModifyPlaylistEnd",
-  // "TapArtistTitle", ...).
-  virtual Task<void> triggerEventAsync(std::string name, Json data) = 0;
+  // TrackSource: what to play for a track, seeks offered first, events
+  // from the player and the screens ("PlaybackControlsOpen",
+  // "ModifyPlaylistEnd", "TapArtistTitle", ...).
 
  protected:
   Source() = default;

@@ -1,12 +1,10 @@
 #include "playback/playback.h"
 
 #include <regex>
+#include <utility>
 
 #include "core/async/main_loop.h"
-#include "core/config/config.h"
 #include "core/utils/format.h"
-#include "library/cache/track_info_cache.h"
-#include "library/source.h"
 
 namespace tw {
 
@@ -34,7 +32,7 @@ void Playback::notify() {
   if (notify_) notify_();
 }
 
-Source* Playback::sourceOf(const MusicItem& track) const {
+TrackSource* Playback::sourceOf(const MusicItem& track) const {
   return getSourceByMi ? getSourceByMi(track) : nullptr;
 }
 
@@ -61,10 +59,12 @@ Task<void> Playback::playByIdx_n(int index) {
 
   std::string failure;
   try {
-    Source* source = sourceOf(*track);
+    TrackSource* source = sourceOf(*track);
     if (!source) throw std::runtime_error("no source \"" + track->sourceId() + "\" for the track");
-    auto preparing = source->setPlaybackSourceAsync(track);
-    co_await preparing;
+    auto asking = source->playbackInputAsync(track);
+    auto input = co_await asking;
+    auto opening = openInputAsync(track, std::move(input), *source);
+    co_await opening;
     auto playing = playMusicItem(track);
     co_await playing;
   } catch (const std::exception& e) {
@@ -74,7 +74,7 @@ Task<void> Playback::playByIdx_n(int index) {
   if (!failure.empty()) {
     logger_.exception("trying to play. Aborting play", failure);
     stopWith_n(PlayState::notReady).detach();
-    if (Source* source = sourceOf(*track)) {
+    if (TrackSource* source = sourceOf(*track)) {
       auto told = source->triggerEventAsync("PlayFailure", Json::object());
       try {
         co_await told;
@@ -167,7 +167,7 @@ Task<void> Playback::togglePlayback() {
 }
 
 Task<void> Playback::pause() {
-  if (Source* source = sourceOf(*getCurrentMusicItem())) {
+  if (TrackSource* source = sourceOf(*getCurrentMusicItem())) {
     auto told = source->triggerEventAsync("BeforePauseAsync", Json::object());
     // A source that hangs must not keep the music playing.
     auto deadline = std::chrono::steady_clock::now() + kBeforePauseLimit;
@@ -195,7 +195,7 @@ Task<void> Playback::pause() {
 }
 
 Task<void> Playback::resume() {
-  if (Source* source = sourceOf(*getCurrentMusicItem())) {
+  if (TrackSource* source = sourceOf(*getCurrentMusicItem())) {
     auto told = source->triggerEventAsync("BeforeResumeAsync", Json::object());
     bool ok = true;
     try {
@@ -266,7 +266,7 @@ Task<void> Playback::seek(double x) {
     co_return;
   }
   auto ms = static_cast<std::int64_t>(x * counter_.end());
-  if (Source* source = sourceOf(*getCurrentMusicItem())) {
+  if (TrackSource* source = sourceOf(*getCurrentMusicItem())) {
     std::optional<bool> handled;
     try {
       auto asking = source->seekAsync(ms);
@@ -406,44 +406,57 @@ std::shared_ptr<MusicItem> Playback::findMusicItem(const std::string& id) const 
   return queue.findMusicItem(id);
 }
 
-Task<void> Playback::setFileSourceAsync(std::shared_ptr<MusicItem> track) {
-  if (!track->filepath()) throw std::runtime_error("The track has no file: " + track->id());
-  const long long rememberedSeconds = track->durationInSeconds();
-  auto setting = player_.setFilePath(*track->filepath());
-  auto real = co_await setting;
-  logger_.log("setFileSourceAsync() real duration: " +
-              (real ? std::to_string(real->count()) + " ms" : std::string("null")));
-  if (real) {
+Task<void> Playback::openInputAsync(std::shared_ptr<MusicItem> track, PlaybackInput input,
+                                    TrackSource& source) {
+  auto asText = [](const std::optional<AudioPlayer::Millis>& d) {
+    return d ? std::to_string(d->count()) + " ms" : std::string("null");
+  };
+  auto learn = [&](const std::optional<AudioPlayer::Millis>& real) {
     track->setDuration(std::chrono::duration_cast<std::chrono::microseconds>(*real));
-    long long realSeconds = track->durationInSeconds();
-    if (realSeconds != rememberedSeconds && realSeconds > 0) {
-      logger_.warn("Got real duration");
-      bool updated = TrackInfoCache(config.cachedInfoFilepath())
-                         .updateCachedInfoMiDuration(*track, config.musicDir.value_or(""));
-      logger_.log("Is cached info updated: " + toText(updated));
+  };
+  // A new input replaces the old: a stream still fed goes nowhere any more.
+  if (currentStream_) std::exchange(currentStream_, nullptr)->close();
+  switch (input.kind) {
+    case PlaybackInput::Kind::file: {
+      const long long rememberedSeconds = track->durationInSeconds();
+      auto setting = player_.setFilePath(input.location);
+      auto real = co_await setting;
+      logger_.log("setFileSourceAsync() real duration: " + asText(real));
+      if (real) {
+        learn(real);
+        long long realSeconds = track->durationInSeconds();
+        if (realSeconds != rememberedSeconds && realSeconds > 0) {
+          logger_.warn("Got real duration");
+          source.onDurationLearnt(track);
+        }
+      }
+      if (track->durationInSeconds() <= 0)
+        throw std::runtime_error("logger.error: Trying to play item with not positive duration");
+      break;
+    }
+    case PlaybackInput::Kind::url: {
+      player_.setHttpProxy(input.httpProxy);
+      auto setting = player_.setUrl(input.location);
+      auto real = co_await setting;
+      logger_.log("playFromUrlAsync() real duration: " + asText(real));
+      if (real && real->count() >= 1000) learn(real);
+      break;
+    }
+    case PlaybackInput::Kind::byteStream: {
+      if (!input.stream) throw std::invalid_argument("A byte-stream input without its stream");
+      // The stream exists once the player starts opening it; the bytes that
+      // waited go in then, and the player prerolls from them.
+      auto setting = player_.setByteStream();
+      auto stream = input.stream;
+      stream->connect({[this](std::string bytes) { return player_.pushBuffer(std::move(bytes)); },
+                       [this] { player_.flushBuffers(); }});
+      currentStream_ = stream;
+      auto real = co_await setting;
+      logger_.log("playFromByteStreamAsync() real duration: " + asText(real));
+      if (real && real->count() >= 1000) learn(real);
+      break;
     }
   }
-  if (track->durationInSeconds() <= 0)
-    throw std::runtime_error("logger.error: Trying to play item with not positive duration");
-}
-
-Task<void> Playback::setUrlSourceAsync(std::shared_ptr<MusicItem> track) {
-  if (!track->url()) throw std::runtime_error("The track has no URL: " + track->id());
-  auto setting = player_.setUrl(*track->url());
-  auto real = co_await setting;
-  logger_.log("playFromUrlAsync() real duration: " +
-              (real ? std::to_string(real->count()) + " ms" : std::string("null")));
-  if (real && real->count() >= 1000)
-    track->setDuration(std::chrono::duration_cast<std::chrono::microseconds>(*real));
-}
-
-Task<void> Playback::setByteStreamSourceAsync(std::shared_ptr<MusicItem> track) {
-  auto setting = player_.setByteStream();
-  auto real = co_await setting;
-  logger_.log("playFromByteStreamAsync() real duration: " +
-              (real ? std::to_string(real->count()) + " ms" : std::string("null")));
-  if (real && real->count() >= 1000)
-    track->setDuration(std::chrono::duration_cast<std::chrono::microseconds>(*real));
 }
 
 bool Playback::canNext() const {
@@ -512,6 +525,7 @@ void Playback::onPlayerEvent(const AudioPlayer::Event& event) {
 void Playback::dispose() {
   if (disposed_) return;
   counter_.cancel();
+  if (currentStream_) std::exchange(currentStream_, nullptr)->close();
   player_.dispose();
   if (notifications) notifications->dispose();
   disposed_ = true;

@@ -2,7 +2,8 @@
 // The one playback controller: owns the queue, the player and the position
 // counter; starts, pauses, resumes, seeks, skips and stops; moves on when
 // the counter reaches the end of a track; keeps the media session and the
-// screens informed. A track's source puts its sound into the player.
+// screens informed. A track's source says what to play; the controller
+// plays it and tells the source what it learns.
 
 #include <chrono>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "core/log/logger.h"
+#include "core/model/track_source.h"
 #include "playback/media_session/media_session.h"
 #include "playback/playback_player.h"
 #include "playback/playback_queue.h"
@@ -18,7 +20,6 @@
 
 namespace tw {
 
-class Source;
 
 // The part of the downloads registry that playback needs.
 class PlayDownloads {
@@ -37,7 +38,7 @@ class Playback : public MediaControls {
 
   // Filled by the media session when it starts, and by the application state.
   MediaSessionHandler* notifications = nullptr;
-  std::function<Source*(const MusicItem&)> getSourceByMi;
+  std::function<TrackSource*(const MusicItem&)> getSourceByMi;
 
   PlaybackQueue queue;
 
@@ -68,13 +69,6 @@ class Playback : public MediaControls {
   Task<void> removeSourceItemsFromQueue(std::string sourceId);
   std::shared_ptr<MusicItem> findMusicItem(const std::string& id) const;
 
-  // Inputs, called by the track's source while it prepares the track.
-  Task<void> setFileSourceAsync(std::shared_ptr<MusicItem> track);
-  Task<void> setUrlSourceAsync(std::shared_ptr<MusicItem> track);
-  Task<void> setByteStreamSourceAsync(std::shared_ptr<MusicItem> track);
-  int pushBufferAsync(std::string bytes) { return player_.pushBuffer(std::move(bytes)); }
-  void flushBuffersAsync() { player_.flushBuffers(); }
-  void setHttpProxy(std::string proxy) { player_.setHttpProxy(std::move(proxy)); }
 
   void setVolume(double volume) { player_.engine().setVolume(volume); }
   double volume() const { return player_.engine().volume(); }
@@ -97,18 +91,24 @@ class Playback : public MediaControls {
   Task<void> seekAsync(double ratio) override { return seek(ratio); }
 
  private:
+  // Puts what the track's source handed over into the player; the duration
+  // the player finds becomes the track's.
+  Task<void> openInputAsync(std::shared_ptr<MusicItem> track, PlaybackInput input,
+                            TrackSource& source);
   Task<void> playMusicItem(std::shared_ptr<MusicItem> track);
   Task<void> playCurrent();
   void proceed();
   Task<void> updateNotificationsState();
   void notify();
   void onPlayerEvent(const AudioPlayer::Event& event);
-  Source* sourceOf(const MusicItem& track) const;
+  TrackSource* sourceOf(const MusicItem& track) const;
 
   PlaybackPlayer player_;
   ProgressCounter counter_;
   std::function<void()> notify_;
   PlayDownloads* downloads_;
+  // The byte stream the player reads now, if any.
+  std::shared_ptr<ByteStream> currentStream_;
   bool isProcessing_ = false;
   bool disposed_ = false;
   Logger logger_{"📙 Playback: "};

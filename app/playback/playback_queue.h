@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "library/model/item.h"
+#include "core/model/item.h"
 
 namespace tw {
 

@@ -2,7 +2,7 @@
 # (libcurl) are linked here and used only by the sources under plugins/.
 pkg_check_modules(MOZJS REQUIRED IMPORTED_TARGET mozjs-102)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
-target_link_libraries(app PRIVATE PkgConfig::MOZJS PkgConfig::CURL)
+target_link_libraries(tw_plugins PUBLIC PkgConfig::MOZJS PkgConfig::CURL)
 # GCC 12 takes the engine's stack rooting (a linked list of stack entries) for
 # a dangling pointer.
 set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/plugins/js/engine/spidermonkey_engine.cpp

@@ -14,7 +14,7 @@
 
 #include "core/async/main_loop.h"
 #include "core/log/logger.h"
-#include "core/state/observable.h"
+#include "core/utils/observable.h"
 #include "core/utils/ui_notification.h"
 #include "sync/sync_settings.h"
 #include "sync/syncing.h"

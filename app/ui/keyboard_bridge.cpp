@@ -5,10 +5,10 @@
 
 #include "core/config/config.h"
 #include "core/log/logger.h"
-#include "core/state/app_state.h"
+#include "state/app_state.h"
 #include "input/key_codes.h"
 #include "playback/playback.h"
-#include "playback/playback_state.h"
+#include "state/playback_state.h"
 #include "ui/actions/item_actions.h"
 #include "ui/actions/tap_handlers.h"
 #include "ui/home/layout_rules.h"

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "core/state/observable.h"
+#include "core/utils/observable.h"
 
 namespace tw::ui {
 

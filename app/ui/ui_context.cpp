@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "playback/playback_state.h"
+#include "state/playback_state.h"
 
 namespace tw::ui {
 

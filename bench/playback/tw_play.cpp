@@ -26,7 +26,7 @@
 #include "playback/gst/gst_audio_player.h"
 #include "playback/gst/gst_init.h"
 #include "playback/media_session/audio_handler.h"
-#include "playback/playback_state.h"
+#include "state/playback_state.h"
 #include "support/local_file_source.h"
 
 namespace {
@@ -159,7 +159,7 @@ int main(int argc, char** argv) {
   if (mediaSession) app.handler = initAudioService();
   app.state =
       std::make_unique<PlaybackState>(std::make_unique<GstAudioPlayer>(), app.handler.get());
-  app.source = std::make_unique<test::LocalFileSource>(app.state->playback());
+  app.source = std::make_unique<test::LocalFileSource>();
   app.state->playback().getSourceByMi = [&](const MusicItem&) -> Source* {
     return app.source.get();
   };

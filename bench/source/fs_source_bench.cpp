@@ -16,6 +16,7 @@
 #include "library/scan/music_file_reader.h"
 #include "playback/gst/gst_audio_player.h"
 #include "playback/playback.h"
+#include "state/play_commands.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ struct Library {
   std::filesystem::path dir;
   Config config;
   std::unique_ptr<Playback> playback;
+  std::unique_ptr<PlayCommands> commands;
   std::unique_ptr<FsSource> source;
 
   Library() {
@@ -36,10 +38,11 @@ struct Library {
     Logger::setLogLevels(false, false, false, false, false);
     config.init();
     playback = std::make_unique<Playback>(std::make_unique<GstAudioPlayer>(), [] {});
+    commands = std::make_unique<PlayCommands>(*playback, nullptr);
     std::string music = (dir / "music").string();
     source = std::make_unique<FsSource>(
         "FsSource", [music] { return std::optional<std::string>(music); },
-        [music] { return std::optional<std::string>(music); }, [] { return true; }, *playback,
+        [music] { return std::optional<std::string>(music); }, [] { return true; }, *commands,
         config, [] { return Task<void>(); }, [] { return Task<void>(); }, [] {});
     std::mt19937 rng(7);
     const char* words[] = {"love",  "night", "river", "blue", "fire", "dream", "road", "light",

@@ -8,7 +8,7 @@
 #include "core/async/main_loop.h"
 #include "playback/gst/gst_audio_player.h"
 #include "playback/media_session/audio_handler.h"
-#include "playback/playback_state.h"
+#include "state/playback_state.h"
 #include "support/captured_output.h"
 #include "support/local_file_source.h"
 #include "support/music_fixtures.h"
@@ -27,7 +27,7 @@ class PlaybackMediaSessionTest : public ::testing::Test {
     test::beginCapture();
     handler = initAudioService({std::nullopt, cache.str(), nullptr});
     state = std::make_unique<PlaybackState>(std::make_unique<GstAudioPlayer>(), handler.get());
-    source = std::make_unique<test::LocalFileSource>(state->playback());
+    source = std::make_unique<test::LocalFileSource>();
     state->playback().getSourceByMi = [this](const MusicItem&) -> Source* { return source.get(); };
   }
   void TearDown() override {

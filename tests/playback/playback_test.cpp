@@ -27,7 +27,7 @@ class PlaybackTest : public ::testing::Test {
     test::beginCapture();
     playback =
         std::make_unique<Playback>(std::make_unique<GstAudioPlayer>(), [this] { ++notified; });
-    source = std::make_unique<test::LocalFileSource>(*playback);
+    source = std::make_unique<test::LocalFileSource>();
     playback->getSourceByMi = [this](const MusicItem&) -> Source* { return source.get(); };
   }
   void TearDown() override {

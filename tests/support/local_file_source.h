@@ -1,28 +1,30 @@
 #pragma once
 // The smallest real source for playback tests: its tracks are local files,
 // handed to the controller as the filesystem source does. It records the
-// events the controller sends it.
+// events the controller sends it and the durations it learns.
 
 #include <string>
 #include <vector>
 
 #include "library/source.h"
-#include "playback/playback.h"
 
 namespace tw::test {
 
 class LocalFileSource : public Source {
  public:
-  explicit LocalFileSource(Playback& playback, std::string id = "FsSource")
-      : playback_(playback), id_(std::move(id)) {}
+  explicit LocalFileSource(std::string id = "FsSource") : id_(std::move(id)) {}
 
   std::vector<std::string> events;
+  std::vector<std::string> learntDurations;  // ids of the tracks
   bool answerSeekItself = false;
 
   std::string sourceId() const override { return id_; }
-  Task<void> setPlaybackSourceAsync(std::shared_ptr<MusicItem> track) override {
-    auto setting = playback_.setFileSourceAsync(std::move(track));
-    co_await setting;
+  Task<PlaybackInput> playbackInputAsync(std::shared_ptr<MusicItem> track) override {
+    if (!track->filepath()) throw std::runtime_error("The track has no file: " + track->id());
+    co_return PlaybackInput::file(*track->filepath());
+  }
+  void onDurationLearnt(std::shared_ptr<MusicItem> track) override {
+    learntDurations.push_back(track->id());
   }
   Task<bool> seekAsync(std::int64_t) override { co_return answerSeekItself; }
   Task<void> triggerEventAsync(std::string name, Json) override {
@@ -59,7 +61,6 @@ class LocalFileSource : public Source {
   }
 
  private:
-  Playback& playback_;
   std::string id_;
   std::vector<std::shared_ptr<PageDescr>> stack_;
 };

@@ -7,7 +7,7 @@
 #include <gtkmm/colorchooserdialog.h>
 
 #include "core/config/config.h"
-#include "core/state/app_state.h"
+#include "state/app_state.h"
 #include "core/texts/lang.h"
 #include "support/temp_dir.h"
 #include "ui/appearance/appearance_theme.h"

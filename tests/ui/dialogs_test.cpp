@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "core/async/main_loop.h"
-#include "core/state/app_state.h"
+#include "state/app_state.h"
 #include "core/texts/lang.h"
 #include "input/selection_state.h"
 #include "library/cache/thumbnail_cache.h"
-#include "playback/playback_state.h"
+#include "state/playback_state.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/inputs/input_focus.h"
 #include "ui/theme/theme_css.h"

@@ -8,7 +8,7 @@
 
 #include "core/async/main_loop.h"
 #include "core/config/config.h"
-#include "core/state/app_state.h"
+#include "state/app_state.h"
 #include "core/texts/lang.h"
 #include "library/fs_source/fs_source.h"
 #include "support/music_fixtures.h"

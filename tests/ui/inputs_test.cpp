@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "core/log/logger.h"
-#include "core/state/app_state.h"
+#include "state/app_state.h"
 #include "input/selection_state.h"
 #include "library/cache/thumbnail_cache.h"
-#include "playback/playback_state.h"
+#include "state/playback_state.h"
 #include "support/temp_dir.h"
 #include "ui/inputs/checkbox_input.h"
 #include "ui/inputs/input_focus.h"

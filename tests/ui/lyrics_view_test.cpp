@@ -15,7 +15,7 @@
 #include "core/async/main_loop.h"
 #include "core/texts/lang.h"
 #include "playback/playback.h"
-#include "playback/playback_state.h"
+#include "state/playback_state.h"
 #include "support/captured_output.h"
 #include "support/local_file_source.h"
 #include "support/music_fixtures.h"
@@ -91,7 +91,7 @@ class LyricsViewTest : public test::UiFixture {
  protected:
   void SetUp() override {
     UiFixture::SetUp();
-    source = std::make_unique<test::LocalFileSource>(playback());
+    source = std::make_unique<test::LocalFileSource>();
     playback().getSourceByMi = [this](const MusicItem&) -> Source* { return source.get(); };
   }
   void TearDown() override {

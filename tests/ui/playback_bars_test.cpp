@@ -10,13 +10,13 @@
 
 #include "core/async/main_loop.h"
 #include "core/config/config.h"
-#include "core/state/app_state.h"
-#include "core/state/appearance_state.h"
+#include "state/app_state.h"
+#include "state/appearance_state.h"
 #include "core/texts/lang.h"
 #include "input/selection_state.h"
 #include "library/cache/thumbnail_cache.h"
 #include "playback/playback.h"
-#include "playback/playback_state.h"
+#include "state/playback_state.h"
 #include "support/captured_output.h"
 #include "support/local_file_source.h"
 #include "support/music_fixtures.h"
@@ -74,7 +74,7 @@ class PlaybackBarsTest : public test::UiFixture {
  protected:
   void SetUp() override {
     UiFixture::SetUp();
-    source = std::make_unique<test::LocalFileSource>(playback());
+    source = std::make_unique<test::LocalFileSource>();
     playback().getSourceByMi = [this](const MusicItem&) -> Source* { return source.get(); };
   }
   void TearDown() override {

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "core/config/config.h"
-#include "core/state/app_state.h"
+#include "state/app_state.h"
 #include "input/selection_state.h"
 #include "library/cache/thumbnail_cache.h"
 #include "playback/playback.h"
-#include "playback/playback_state.h"
+#include "state/playback_state.h"
 #include "support/captured_output.h"
 #include "ui/playback/bottom_controls_wide.h"
 #include "ui/playback/double_slider.h"

@@ -14,7 +14,7 @@
 
 #include "core/async/main_loop.h"
 #include "core/config/config.h"
-#include "core/state/app_state.h"
+#include "state/app_state.h"
 #include "core/texts/lang.h"
 #include "input/bindings_handler.h"
 #include "input/focus/focus_manager_state.h"
@@ -24,7 +24,7 @@
 #include "library/playlists/playlist_handler.h"
 #include "playback/lyrics/lyrics_provider.h"
 #include "playback/playback.h"
-#include "playback/playback_state.h"
+#include "state/playback_state.h"
 #include "support/captured_output.h"
 #include "support/music_fixtures.h"
 #include "ui/actions/dialog_funcs_impl.h"

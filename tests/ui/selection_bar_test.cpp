@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "core/async/main_loop.h"
-#include "core/state/app_state.h"
+#include "state/app_state.h"
 #include "core/texts/lang.h"
 #include "input/selection_state.h"
 #include "library/cache/thumbnail_cache.h"
 #include "library/fs_source/fs_source.h"
 #include "playback/playback.h"
-#include "playback/playback_state.h"
+#include "state/playback_state.h"
 #include "support/music_fixtures.h"
 #include "ui/actions/item_actions.h"
 #include "ui/actions/selection_bar.h"

@@ -9,11 +9,11 @@
 
 #include "core/async/main_loop.h"
 #include "core/config/config.h"
-#include "core/state/app_state.h"
+#include "state/app_state.h"
 #include "input/selection_state.h"
 #include "library/cache/thumbnail_cache.h"
 #include "playback/gst/gst_audio_player.h"
-#include "playback/playback_state.h"
+#include "state/playback_state.h"
 #include "support/captured_output.h"
 #include "support/music_fixtures.h"
 #include "ui/theme/theme_css.h"

@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "core/state/app_state.h"
+#include "state/app_state.h"
 #include "input/selection_state.h"
 #include "library/cache/thumbnail_cache.h"
-#include "playback/playback_state.h"
+#include "state/playback_state.h"
 #include "support/temp_dir.h"
 #include "ui/library/thumbnail_loader.h"
 #include "ui/theme/theme_css.h"

@@ -1,5 +1,7 @@
 #include "core/utils/filenames.h"
 
+#include <glib.h>
+
 namespace tw {
 
 namespace {
@@ -73,6 +75,48 @@ std::vector<std::string> prefixOrNotFilenames(const std::vector<std::string>& na
     }
   }
   return out;
+}
+
+std::string lastSegment(std::string_view path) {
+  auto slash = path.rfind('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::string displayFileName(std::string_view path) {
+  const std::string name = lastSegment(path);
+  gchar* shown = g_filename_display_name(name.c_str());
+  std::string out = shown;
+  g_free(shown);
+  return out;
+}
+
+std::string fileNameKey(std::string_view raw) {
+  std::string key;
+  key.reserve(raw.size());
+  const gchar* p = raw.data();
+  const gchar* end = raw.data() + raw.size();
+  while (p < end) {
+    const gchar* invalid = nullptr;
+    g_utf8_validate(p, end - p, &invalid);
+    key.append(p, invalid);
+    if (invalid == end) break;
+    // An embedded NUL stops g_utf8_validate like a malformed byte does.
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    auto byte = static_cast<unsigned char>(*invalid);
+    key += '\0';
+    key += kHex[byte >> 4];
+    key += kHex[byte & 0xF];
+    p = invalid + 1;
+  }
+  return key;
+}
+
+std::string getExtension(std::string_view path) {
+  std::string name = lastSegment(path);
+  auto dot = name.rfind('.');
+  // A leading dot names a hidden file, not an extension.
+  if (dot == std::string::npos || dot == 0) return "";
+  return name.substr(dot);
 }
 
 }  // namespace tw

@@ -1,11 +1,11 @@
 #include "input/focus/focus_manager_state.h"
 
 #include "core/config/config.h"
-#include "core/state/app_state.h"
+#include "state/app_state.h"
 #include "input/bindings_handler.h"
 #include "input/key_binding.h"
 #include "input/playback_keybindings.h"
-#include "library/model/item.h"
+#include "core/model/item.h"
 #include "playback/playback.h"
 
 namespace tw {

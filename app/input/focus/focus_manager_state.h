@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/log/logger.h"
-#include "core/state/observable.h"
+#include "core/utils/observable.h"
 #include "input/focus/focus_states.h"
 
 namespace tw {

@@ -4,11 +4,11 @@
 
 #include "core/config/config.h"
 #include "core/log/logger.h"
-#include "core/state/app_state.h"
+#include "state/app_state.h"
 #include "input/focus/focus_manager_state.h"
 #include "input/key_binding.h"
 #include "input/playback_keybindings.h"
-#include "library/dialog_funcs.h"
+#include "core/model/dialog_funcs.h"
 #include "library/source.h"
 #include "playback/playback.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "input/focus/list_navigator.h"
-#include "library/model/page.h"
+#include "core/model/page.h"
 
 namespace tw {
 

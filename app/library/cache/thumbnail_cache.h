@@ -12,7 +12,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "library/model/tags.h"
+#include "core/model/tags.h"
 
 namespace tw {
 

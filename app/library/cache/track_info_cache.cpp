@@ -7,7 +7,7 @@
 #include "core/files/json_fast_parse.h"
 #include "core/log/logger.h"
 #include "library/fs/files.h"
-#include "library/model/item.h"
+#include "core/model/item.h"
 
 namespace tw {
 

@@ -12,6 +12,7 @@
 
 #include "core/async/task.h"
 #include "core/files/file_io.h"
+#include "core/utils/filenames.h"
 
 namespace tw {
 
@@ -34,18 +35,6 @@ std::vector<std::string> fetchMusicFiles(const std::string& dir);
 // Names without extension of the folder's ".m3u" files.
 std::vector<std::string> fetchPlaylistBasenames(const std::string& dir);
 
-// The extension of the last path segment with its dot, "" when there is none.
-std::string getExtension(std::string_view path);
-// The last segment of a path split on "/".
-std::string lastSegment(std::string_view path);
-// The last segment as text to show: file names need not be UTF-8, so bytes
-// that are not become U+FFFD.
-std::string displayFileName(std::string_view path);
-// A file name or path as a JSON text that gives it back exactly (for the keys
-// of the track-information cache): valid UTF-8 stays as it is; each byte of a
-// malformed sequence becomes a NUL character followed by its two hex digits.
-// No name or path holds a NUL, so no two of them get the same key.
-std::string fileNameKey(std::string_view raw);
 bool existsFile(const std::string& path);
 
 bool writeToFileAsBytes(const std::string& path, std::string_view bytes);

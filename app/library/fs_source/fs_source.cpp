@@ -11,7 +11,6 @@
 #include "core/texts/lang.h"
 #include "library/cache/track_info_cache.h"
 #include "library/fs/files.h"
-#include "playback/playback.h"
 
 namespace tw {
 
@@ -69,14 +68,14 @@ FsSource::SortItems titleSortItems() {
 
 FsSource::FsSource(std::string sourceId, std::function<std::optional<std::string>()> sourceDir,
                    std::function<std::optional<std::string>()> playlistsDir,
-                   std::function<bool()> isValid, Playback& playback, Config& config,
+                   std::function<bool()> isValid, QueueCommands& queue, Config& config,
                    std::function<Task<void>()> reloadFsSource, std::function<Task<void>()> toSource,
                    std::function<void()> notify)
     : sourceId_(std::move(sourceId)),
       sourceDir_(std::move(sourceDir)),
       playlistsDir_(std::move(playlistsDir)),
       isValid_(std::move(isValid)),
-      playback_(playback),
+      queue_(queue),
       config_(config),
       reloadFsSource_(std::move(reloadFsSource)),
       toSource_(std::move(toSource)),
@@ -109,7 +108,7 @@ FsSource::PageStacks FsSource::makeEmptyPageStacks() const {
   };
   auto all = make(kAll, lang().Tracks);
   all->actionBtnDescr = ActionBtnDescr{std::nullopt, IconName::shuffle, [this] {
-                                         auto shuffling = playback_.shuffle();
+                                         auto shuffling = queue_.shuffleQueue();
                                          shuffling.detach();
                                        }};
   all->props[kSortByProp] = std::string(toString(SortBy::titleAsc));
@@ -335,7 +334,7 @@ bool FsSource::loadGroupPage(MusicPageDescr& page) {
                      }};
   page.wrapper = std::move(header);
   page.actionBtnDescr = ActionBtnDescr{std::nullopt, IconName::shuffle, [this] {
-                                         auto shuffling = playback_.shuffle();
+                                         auto shuffling = queue_.shuffleQueue();
                                          shuffling.detach();
                                        }};
   if (currKey_ == kPlaylists) {
@@ -724,9 +723,16 @@ Task<void> FsSource::toArtistAfterToSourceAsync(std::shared_ptr<MusicItem> track
 
 // ---- playback --------------------------------------------------------------
 
-Task<void> FsSource::setPlaybackSourceAsync(std::shared_ptr<MusicItem> track) {
-  auto setting = playback_.setFileSourceAsync(std::move(track));
-  co_await setting;
+Task<PlaybackInput> FsSource::playbackInputAsync(std::shared_ptr<MusicItem> track) {
+  if (!track->filepath()) throw std::runtime_error("The track has no file: " + track->id());
+  co_return PlaybackInput::file(*track->filepath());
+}
+
+void FsSource::onDurationLearnt(std::shared_ptr<MusicItem> track) {
+  auto dir = sourceDir_();
+  if (!dir) return;
+  bool updated = TrackInfoCache(config_.cachedInfoFilepath()).updateCachedInfoMiDuration(*track, *dir);
+  logger_.log("Is cached info updated: " + std::string(updated ? "true" : "false"));
 }
 
 Task<bool> FsSource::seekAsync(std::int64_t) {

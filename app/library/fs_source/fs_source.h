@@ -13,15 +13,15 @@
 #include <vector>
 
 #include "core/log/logger.h"
-#include "library/model/page_stack.h"
+#include "core/model/page_stack.h"
 #include "library/playlists/playlist_handler.h"
+#include "library/queue_commands.h"
 #include "library/scan/music_folder_loader.h"
 #include "library/source.h"
 
 namespace tw {
 
 class Config;
-class Playback;
 
 class FsSource : public Source {
  public:
@@ -41,7 +41,7 @@ class FsSource : public Source {
   // this source current, `notify` tells the state's observers.
   FsSource(std::string sourceId, std::function<std::optional<std::string>()> sourceDir,
            std::function<std::optional<std::string>()> playlistsDir, std::function<bool()> isValid,
-           Playback& playback, Config& config, std::function<Task<void>()> reloadFsSource,
+           QueueCommands& queue, Config& config, std::function<Task<void>()> reloadFsSource,
            std::function<Task<void>()> toSource, std::function<void()> notify);
   ~FsSource() override;
 
@@ -69,7 +69,9 @@ class FsSource : public Source {
   Task<std::vector<ItemAction>> buildActionsAsync(IndexedItem item, int sectionIndex) override;
   Task<std::vector<ItemAction>> buildMultiActionsAsync(
       SelectionMap selection, std::function<void()> clearSelection) override;
-  Task<void> setPlaybackSourceAsync(std::shared_ptr<MusicItem> track) override;
+  Task<PlaybackInput> playbackInputAsync(std::shared_ptr<MusicItem> track) override;
+  // Keeps the duration in the track-information cache of this folder.
+  void onDurationLearnt(std::shared_ptr<MusicItem> track) override;
   Task<bool> seekAsync(std::int64_t positionMs) override;
   Task<void> triggerEventAsync(std::string name, Json data) override;
 
@@ -187,7 +189,7 @@ class FsSource : public Source {
   std::function<std::optional<std::string>()> sourceDir_;
   std::function<std::optional<std::string>()> playlistsDir_;
   std::function<bool()> isValid_;
-  Playback& playback_;
+  QueueCommands& queue_;
   Config& config_;
   std::function<Task<void>()> reloadFsSource_;
   std::function<Task<void>()> toSource_;

@@ -4,10 +4,9 @@
 #include <set>
 
 #include "core/texts/lang.h"
-#include "library/dialog_funcs.h"
+#include "core/model/dialog_funcs.h"
 #include "library/fs/files.h"
 #include "library/fs_source/fs_source.h"
-#include "playback/playback.h"
 
 namespace tw {
 
@@ -99,14 +98,14 @@ Task<std::vector<ItemAction>> FsSource::buildActionsAsync(IndexedItem indexed, i
   actions.push_back({lang().Add_to_queue,
                      [this, group](DialogFuncs& d) {
                        d.closeActions();
-                       playback_.addAll_n(getTracklistFromGroup(*group));
+                       queue_.addToQueue(getTracklistFromGroup(*group));
                        return doneAsync();
                      },
                      IconName::plus});
   actions.push_back({lang().Play_next,
                      [this, group](DialogFuncs& d) {
                        d.closeActions();
-                       playback_.addAllNext_n(getTracklistFromGroup(*group));
+                       queue_.playNext(getTracklistFromGroup(*group));
                        return doneAsync();
                      },
                      IconName::chevron_right});
@@ -161,7 +160,7 @@ Task<void> FsSource::deleteTrackConfirmedAsync(DialogFuncs* dialogs,
     co_return;
   }
   if (sectionIndex == -1) {
-    auto removing = playback_.removeItemsFromQueue({index});
+    auto removing = queue_.removeFromQueue({index});
     co_await removing;
   }
   if (reloadFsSource_) {
@@ -228,7 +227,7 @@ Task<void> FsSource::deleteTracksConfirmedAsync(DialogFuncs* dialogs,
   const bool ok = co_await deleting;
   if (!ok) logger_.warn("Not ok while deleting " + joined);
   if (!queueIndexes.empty()) {
-    auto removing = playback_.removeItemsFromQueue(queueIndexes);
+    auto removing = queue_.removeFromQueue(queueIndexes);
     co_await removing;
   }
   if (reloadFsSource_) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "library/model/item.h"
+#include "core/model/item.h"
 #include "library/playlists/m3u.h"
 
 namespace tw {

@@ -8,7 +8,7 @@
 #include "core/async/main_loop.h"
 #include "core/log/logger.h"
 #include "library/fs/files.h"
-#include "library/tags/id3/mp3_duration.h"
+#include "core/media/mp3_duration.h"
 #include "library/tags/id3/mp3_reader.h"
 #include "library/tags/m4a/m4a_file.h"
 

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/async/task.h"
-#include "library/model/item.h"
+#include "core/model/item.h"
 
 namespace tw {
 

@@ -7,7 +7,7 @@
 #include "core/log/logger.h"
 #include "library/cache/track_info_cache.h"
 #include "library/fs/files.h"
-#include "library/tags/id3/mp3_duration.h"
+#include "core/media/mp3_duration.h"
 
 namespace tw {
 

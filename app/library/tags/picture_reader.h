@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "library/model/tags.h"
+#include "core/model/tags.h"
 
 namespace tw {
 

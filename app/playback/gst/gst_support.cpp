@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "core/log/logger.h"
-#include "library/fs/files.h"
-#include "library/tags/id3/mp3_duration.h"
+#include "core/utils/filenames.h"
+#include "core/media/mp3_duration.h"
 
 namespace tw::gst {
 

@@ -11,8 +11,8 @@
 #include "core/async/main_loop.h"
 #include "core/files/file_io.h"
 #include "core/log/logger.h"
-#include "library/cache/file_cache.h"
-#include "library/model/item.h"
+#include "core/stores/file_cache.h"
+#include "core/model/item.h"
 
 namespace tw {
 

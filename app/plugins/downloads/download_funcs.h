@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "library/model/item.h"
+#include "core/model/item.h"
 
 namespace tw {
 

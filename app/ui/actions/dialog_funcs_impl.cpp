@@ -1,7 +1,7 @@
 #include "ui/actions/dialog_funcs_impl.h"
 
 #include "core/log/logger.h"
-#include "core/state/app_state.h"
+#include "state/app_state.h"
 #include "core/texts/lang.h"
 #include "library/fs_source/fs_source.h"
 #include "ui/actions/item_actions.h"

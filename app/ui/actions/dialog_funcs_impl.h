@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "library/dialog_funcs.h"
+#include "core/model/dialog_funcs.h"
 
 namespace tw::ui {
 

@@ -16,7 +16,7 @@
 
 #include "core/async/task.h"
 #include "core/log/logger.h"
-#include "library/dialog_funcs.h"
+#include "core/model/dialog_funcs.h"
 #include "ui/theme/icons.h"
 #include "ui/ui_context.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "library/model/page.h"
+#include "core/model/page.h"
 
 namespace Gtk {
 class Button;

@@ -10,7 +10,7 @@
 #include <gtkmm/window.h>
 
 #include "core/log/logger.h"
-#include "core/state/app_state.h"
+#include "state/app_state.h"
 #include "core/texts/lang.h"
 #include "library/source.h"
 #include "playback/playback.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "core/log/logger.h"
-#include "core/state/app_state.h"
+#include "state/app_state.h"
 #include "ui/ui_context.h"
 #include "ui/widget_utils.h"
 

@@ -1,10 +1,10 @@
 #include "ui/actions/tap_handlers.h"
 
 #include "core/log/logger.h"
-#include "core/state/app_state.h"
+#include "state/app_state.h"
 #include "core/texts/lang.h"
 #include "input/selection_state.h"
-#include "library/dialog_funcs.h"
+#include "core/model/dialog_funcs.h"
 #include "library/fs_source/fs_source.h"
 #include "library/source.h"
 #include "playback/playback.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/async/task.h"
-#include "library/model/item.h"
-#include "library/model/page.h"
+#include "core/model/item.h"
+#include "core/model/page.h"
 
 namespace tw {
 class FsSource;

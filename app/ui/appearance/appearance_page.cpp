@@ -14,7 +14,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "core/state/app_state.h"
+#include "state/app_state.h"
 #include "core/texts/lang.h"
 #include "ui/inputs/select_input.h"
 #include "ui/playback/double_slider.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/log/logger.h"
-#include "core/state/appearance_state.h"
+#include "state/appearance_state.h"
 #include "ui/observe.h"
 
 namespace Gtk {

@@ -5,7 +5,7 @@
 #include <gtkmm/window.h>
 
 #include "core/log/logger.h"
-#include "core/state/appearance_state.h"
+#include "state/appearance_state.h"
 #include "ui/theme/theme_css.h"
 #include "ui/ui_context.h"
 

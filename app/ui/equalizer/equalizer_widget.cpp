@@ -14,7 +14,7 @@
 #include <cstdio>
 
 #include "core/log/logger.h"
-#include "core/state/app_state.h"
+#include "state/app_state.h"
 #include "core/texts/lang.h"
 #include "playback/equalizer/equalizer_control.h"
 #include "ui/inputs/checkbox_input.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/log/logger.h"
-#include "core/state/app_state.h"
+#include "state/app_state.h"
 #include "core/texts/lang.h"
 #include "library/source.h"
 #include "ui/theme/icons.h"

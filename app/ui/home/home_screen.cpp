@@ -4,7 +4,7 @@
 
 #include "core/config/config.h"
 #include "core/log/logger.h"
-#include "core/state/app_state.h"
+#include "state/app_state.h"
 #include "ui/home/layout_rules.h"
 #include "ui/home/main_page.h"
 #include "ui/home/main_page_wide.h"

@@ -7,11 +7,11 @@
 #include <cmath>
 
 #include "core/log/logger.h"
-#include "core/state/app_state.h"
+#include "state/app_state.h"
 #include "core/texts/lang.h"
-#include "library/model/page.h"
+#include "core/model/page.h"
 #include "library/source.h"
-#include "playback/playback_state.h"
+#include "state/playback_state.h"
 #include "ui/actions/selection_bar.h"
 #include "ui/home/header_parts.h"
 #include "ui/home/nav_frame.h"

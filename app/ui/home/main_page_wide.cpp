@@ -7,7 +7,7 @@
 
 #include "core/config/config.h"
 #include "core/log/logger.h"
-#include "core/state/app_state.h"
+#include "state/app_state.h"
 #include "core/texts/lang.h"
 #include "library/source.h"
 #include "ui/actions/selection_bar.h"

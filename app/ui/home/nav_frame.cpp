@@ -1,6 +1,6 @@
 #include "ui/home/nav_frame.h"
 
-#include "core/state/app_state.h"
+#include "state/app_state.h"
 #include "library/source.h"
 #include "ui/home/page_body.h"
 #include "ui/home/tab_bars.h"

@@ -5,10 +5,10 @@
 #include <gtkmm/window.h>
 
 #include "core/config/config.h"
-#include "core/state/app_state.h"
+#include "state/app_state.h"
 #include "core/texts/lang.h"
 #include "input/focus/focus_manager_state.h"
-#include "library/model/page.h"
+#include "core/model/page.h"
 #include "library/source.h"
 #include "ui/actions/page_guards.h"
 #include "ui/appearance/appearance_page.h"

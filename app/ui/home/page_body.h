@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "library/model/enums.h"
+#include "core/model/enums.h"
 #include "ui/observe.h"
 
 namespace tw {

@@ -8,7 +8,7 @@
 
 #include "core/async/main_loop.h"
 #include "core/log/logger.h"
-#include "core/state/app_state.h"
+#include "state/app_state.h"
 #include "core/texts/lang.h"
 #include "library/source.h"
 #include "ui/inputs/input_focus.h"

@@ -3,7 +3,7 @@
 #include <gtkmm/adjustment.h>
 #include <gtkmm/label.h>
 
-#include "core/state/app_state.h"
+#include "state/app_state.h"
 #include "core/texts/lang.h"
 #include "input/focus/focus_manager_state.h"
 #include "library/source.h"

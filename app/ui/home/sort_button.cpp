@@ -7,7 +7,7 @@
 
 #include <gtkmm/eventbox.h>
 #include "core/log/logger.h"
-#include "core/state/app_state.h"
+#include "state/app_state.h"
 #include "core/texts/lang.h"
 #include "library/fs_source/fs_source.h"
 

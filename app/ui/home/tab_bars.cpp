@@ -2,7 +2,7 @@
 
 #include <gtkmm/label.h>
 
-#include "core/state/app_state.h"
+#include "state/app_state.h"
 #include "library/source.h"
 #include "ui/theme/icons.h"
 #include "ui/ui_context.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "library/model/item.h"
+#include "core/model/item.h"
 #include "ui/library/picture_cell.h"
 #include "ui/library/row_number_list.h"
 #include "ui/observe.h"

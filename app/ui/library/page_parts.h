@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "library/model/page.h"
+#include "core/model/page.h"
 
 namespace tw {
 class SelectionSet;

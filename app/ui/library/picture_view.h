@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "library/model/item.h"
+#include "core/model/item.h"
 #include "ui/theme/corners.h"
 
 namespace tw::ui {

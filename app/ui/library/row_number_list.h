@@ -17,7 +17,7 @@
 #include <string>
 
 #include "library/cache/thumbnail_cache.h"
-#include "library/model/item.h"
+#include "core/model/item.h"
 
 namespace tw::ui {
 

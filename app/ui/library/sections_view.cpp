@@ -5,7 +5,7 @@
 #include <gtkmm/label.h>
 
 #include "core/log/logger.h"
-#include "core/state/app_state.h"
+#include "state/app_state.h"
 #include "core/utils/event_registrar.h"
 #include "input/focus/focus_manager_state.h"
 #include "library/source.h"

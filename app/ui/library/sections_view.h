@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/async/debounce.h"
-#include "library/model/page.h"
+#include "core/model/page.h"
 
 namespace tw::ui {
 

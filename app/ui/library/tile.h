@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "library/model/item.h"
+#include "core/model/item.h"
 #include "ui/observe.h"
 
 namespace tw {

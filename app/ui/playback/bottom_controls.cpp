@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/state/app_state.h"
+#include "state/app_state.h"
 #include "playback/playback.h"
 #include "ui/ui_context.h"
 

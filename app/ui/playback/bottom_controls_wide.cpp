@@ -4,7 +4,7 @@
 
 #include <gtkmm/stylecontext.h>
 
-#include "core/state/app_state.h"
+#include "state/app_state.h"
 #include "core/texts/lang.h"
 #include "input/selection_state.h"
 #include "playback/playback.h"

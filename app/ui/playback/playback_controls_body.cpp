@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "core/state/app_state.h"
-#include "core/state/appearance_state.h"
+#include "state/app_state.h"
+#include "state/appearance_state.h"
 #include "core/texts/lang.h"
 #include "core/utils/format.h"
 #include "input/selection_state.h"

@@ -3,7 +3,7 @@
 #include <glibmm/main.h>
 
 #include "playback/playback.h"
-#include "playback/playback_state.h"
+#include "state/playback_state.h"
 #include "ui/ui_context.h"
 
 namespace tw::ui {

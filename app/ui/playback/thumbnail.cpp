@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "library/model/item.h"
+#include "core/model/item.h"
 #include "ui/library/picture_cell.h"
 #include "ui/library/picture_view.h"
 #include "ui/theme/icons.h"

@@ -4,7 +4,7 @@
 
 #include <gtkmm/stylecontext.h>
 
-#include "core/state/app_state.h"
+#include "state/app_state.h"
 #include "core/texts/lang.h"
 #include "playback/playback.h"
 #include "ui/playback/play_icons.h"

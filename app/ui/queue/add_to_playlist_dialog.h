@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "library/model/tags.h"
+#include "core/model/tags.h"
 
 namespace Gtk {
 class Button;

@@ -5,7 +5,7 @@
 #include <gtkmm/eventbox.h>
 
 #include "core/log/logger.h"
-#include "core/state/app_state.h"
+#include "state/app_state.h"
 #include "core/texts/lang.h"
 #include "playback/autoplay_sources.h"
 #include "ui/actions/item_actions.h"

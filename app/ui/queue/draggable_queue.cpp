@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/state/app_state.h"
+#include "state/app_state.h"
 #include "core/texts/lang.h"
 #include "input/selection_state.h"
 #include "ui/actions/selection_bar.h"

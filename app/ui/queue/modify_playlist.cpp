@@ -7,7 +7,7 @@
 #include <gtkmm/label.h>
 
 #include "core/log/logger.h"
-#include "core/state/app_state.h"
+#include "state/app_state.h"
 #include "core/texts/lang.h"
 #include "library/source.h"
 #include "ui/inputs/text_input.h"

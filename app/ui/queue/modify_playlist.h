@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "core/async/task.h"
-#include "library/model/page.h"
+#include "core/model/page.h"
 #include "library/playlists/fs_playlist.h"
 
 namespace Gtk {

@@ -7,11 +7,11 @@
 #include <cmath>
 
 #include "core/log/logger.h"
-#include "core/state/app_state.h"
+#include "state/app_state.h"
 #include "input/focus/focus_manager_state.h"
 #include "input/selection_state.h"
 #include "playback/playback.h"
-#include "playback/playback_state.h"
+#include "state/playback_state.h"
 #include "ui/library/tile.h"
 #include "ui/theme/theme_css.h"
 #include "ui/ui_context.h"

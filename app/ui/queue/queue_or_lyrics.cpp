@@ -3,10 +3,10 @@
 #include <gtkmm/box.h>
 #include <gtkmm/label.h>
 
-#include "core/state/app_state.h"
+#include "state/app_state.h"
 #include "core/texts/lang.h"
 #include "playback/playback.h"
-#include "playback/playback_state.h"
+#include "state/playback_state.h"
 #include "ui/lyrics/lyrics_view.h"
 #include "ui/queue/queue_list.h"
 #include "ui/ui_context.h"

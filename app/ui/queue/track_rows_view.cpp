@@ -9,7 +9,7 @@
 #include "ui/library/picture_view.h"
 #include "ui/library/thumbnail_loader.h"
 #include "ui/theme/css_colour.h"
-#include "ui/theme/palette.h"
+#include "core/theme/palette.h"
 #include "ui/theme/theme_css.h"
 #include "ui/ui_context.h"
 

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "library/model/item.h"
+#include "core/model/item.h"
 #include "ui/actions/tap_handlers.h"
 #include "ui/library/picture_cell.h"
 #include "ui/library/row_number_list.h"

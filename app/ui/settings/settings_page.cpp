@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "core/state/app_state.h"
+#include "state/app_state.h"
 #include "core/texts/lang.h"
 #include "ui/settings/developer_settings.h"
 #include "ui/settings/key_bindings_table.h"

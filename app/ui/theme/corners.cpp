@@ -1,6 +1,6 @@
 #include "ui/theme/corners.h"
 
-#include "core/state/appearance_state.h"
+#include "state/appearance_state.h"
 #include "ui/ui_context.h"
 
 namespace tw::ui {

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "library/model/enums.h"
+#include "core/model/enums.h"
 
 namespace tw::icons {
 

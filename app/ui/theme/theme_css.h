@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/theme/palette.h"
+#include "core/theme/palette.h"
 
 namespace tw::theme {
 

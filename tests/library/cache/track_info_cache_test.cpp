@@ -5,7 +5,7 @@
 
 #include "library/cache/track_info_cache.h"
 #include "library/fs/files.h"
-#include "library/model/item.h"
+#include "core/model/item.h"
 #include "library/scan/music_file_reader.h"
 #include "support/captured_output.h"
 #include "support/temp_dir.h"

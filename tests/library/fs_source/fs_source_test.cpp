@@ -10,10 +10,11 @@
 #include "core/async/main_loop.h"
 #include "core/config/config.h"
 #include "core/texts/lang.h"
-#include "library/dialog_funcs.h"
+#include "core/model/dialog_funcs.h"
 #include "library/fs/files.h"
 #include "playback/gst/gst_audio_player.h"
 #include "playback/playback.h"
+#include "state/play_commands.h"
 #include "support/captured_output.h"
 #include "support/music_fixtures.h"
 #include "support/temp_dir.h"
@@ -60,9 +61,10 @@ class FsSourceTest : public ::testing::Test {
     cfg.init();
     fs::create_directories(music);
     playback = std::make_unique<Playback>(std::make_unique<GstAudioPlayer>(), [] {});
+    commands = std::make_unique<PlayCommands>(*playback, nullptr);
     auto musicDir = [this]() -> std::optional<std::string> { return music.string(); };
     source = std::make_unique<FsSource>(
-        "FsSource", musicDir, musicDir, [this] { return fs::exists(music); }, *playback, cfg,
+        "FsSource", musicDir, musicDir, [this] { return fs::exists(music); }, *commands, cfg,
         [this]() -> Task<void> {
           ++reloads;
           co_return;
@@ -150,6 +152,7 @@ class FsSourceTest : public ::testing::Test {
   fs::path music = dir / "music";
   Config cfg;
   std::unique_ptr<Playback> playback;
+  std::unique_ptr<PlayCommands> commands;
   std::unique_ptr<FsSource> source;
   RecordingDialogs dialogs;
   int reloads = 0, toSources = 0, notified = 0;
@@ -473,7 +476,7 @@ TEST_F(FsSourceTest, SingleFileTemporarySourceShowsOnlyThatTrack) {
   addTrack("b.m4a", "Song B", "Ann", "One");
   auto musicDir = [this]() -> std::optional<std::string> { return music.string(); };
   FsSource temp(
-      "TempFsSource", musicDir, musicDir, [] { return true; }, *playback, cfg,
+      "TempFsSource", musicDir, musicDir, [] { return true; }, *commands, cfg,
       []() -> Task<void> { co_return; }, []() -> Task<void> { co_return; }, [] {});
   temp.setFileList({(music / "b.m4a").string()});
   temp.useOnlyTracksTab();

@@ -9,7 +9,7 @@
 
 #include "core/assets.h"
 #include "core/async/main_loop.h"
-#include "library/model/item.h"
+#include "core/model/item.h"
 #include "playback/media_session/audio_handler.h"
 #include "support/captured_output.h"
 #include "support/session_bus.h"

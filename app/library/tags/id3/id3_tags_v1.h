@@ -8,17 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "library/model/tags.h"
+#include "core/media/music_file_read_error.h"
+#include "core/model/tags.h"
 
 namespace tw {
-
-// A music file that could not be read. The message says whether the file
-// system failed ("FileSystemException while reading music file: ...") or
-// something else ("Unexpected exception while reading music file ...").
-class MusicFileReadError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // The fields of the 125 bytes that follow "TAG".
 class ID3TagsV1 {

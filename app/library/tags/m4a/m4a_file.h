@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "library/model/tags.h"
+#include "core/model/tags.h"
 #include "library/tags/m4a/m4a_tags_handler.h"
 
 namespace tw {

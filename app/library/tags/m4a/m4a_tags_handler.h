@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "library/model/tags.h"
+#include "core/model/tags.h"
 #include "library/tags/m4a/atom.h"
 #include "library/tags/m4a/atom_data.h"
 
