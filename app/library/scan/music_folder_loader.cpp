@@ -42,15 +42,22 @@ Task<MusicItems> MusicFolderLoader::computeManyMusicItems(std::vector<std::strin
 }
 
 Task<void> MusicFolderLoader::loadMusicItemsAsync(std::string dir, std::vector<std::string> files) {
-  if (isLoading_) {
-    gLogger.warn("Already loading music items. sourceDir: " + dir);
-    co_return;
-  }
+  // A newer load supersedes a running one (another folder was chosen, or
+  // the folder changed): the running one finishes its reading but keeps
+  // nothing of it.
+  if (isLoading_) gLogger.warn("Already loading music items. sourceDir: " + dir);
+  const int request = ++loadRequests_;
   isLoading_ = true;
+  // The load may outlive the loader: after every wait it checks both.
+  std::weak_ptr<int> alive = lifetime_;
   struct ClearFlag {
-    bool& flag;
-    ~ClearFlag() { flag = false; }
-  } clearFlag{isLoading_};
+    MusicFolderLoader& loader;
+    const std::weak_ptr<int>& alive;
+    int request;
+    ~ClearFlag() {
+      if (!alive.expired() && loader.loadRequests_ == request) loader.isLoading_ = false;
+    }
+  } clearFlag{*this, alive, request};
 
   // Reading and parsing the cache is work too: it runs in the worker.
   struct CachedLoad {
@@ -70,6 +77,7 @@ Task<void> MusicFolderLoader::loadMusicItemsAsync(std::string dir, std::vector<s
     return result;
   });
   CachedLoad cached = co_await fromCache;
+  if (alive.expired() || request != loadRequests_) co_return;
 
   MusicItems loaded;
   if (cached.found) {
@@ -80,6 +88,7 @@ Task<void> MusicFolderLoader::loadMusicItemsAsync(std::string dir, std::vector<s
     auto reading = files.size() < n ? getMusicItemsAsync(std::move(files))
                                     : computeManyMusicItems(std::move(files), n);
     loaded = co_await reading;
+    if (alive.expired() || request != loadRequests_) co_return;
   }
   sortMusicItems(loaded);
   items_ = std::move(loaded);

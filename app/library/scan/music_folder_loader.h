@@ -30,7 +30,8 @@ class MusicFolderLoader {
   }
 
   // Loads `files` of folder `dir` into items(), sorted by title, and starts
-  // the duration pass without waiting for it. Does nothing while a load runs.
+  // the duration pass without waiting for it. A newer load supersedes a
+  // running one, which then completes without changing items().
   Task<void> loadMusicItemsAsync(std::string dir, std::vector<std::string> files);
 
   const MusicItems& items() const { return items_; }
@@ -61,6 +62,8 @@ class MusicFolderLoader {
   std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
   int generation_ = 0;
   int passDoneGeneration_ = 0;
+  // Counts the loads asked for; only the newest may finish.
+  int loadRequests_ = 0;
 };
 
 // Finds an MP3's duration from its frames in a background worker and stores

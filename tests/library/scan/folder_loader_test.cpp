@@ -184,24 +184,36 @@ TEST_F(FolderLoaderTest, CacheEntriesDecideOverTheFiles) {
   EXPECT_EQ(TrackInfoCache(cachePath).getCachedInfo()[dir.str()]["cover.mp3"]["duration"], 3);
 }
 
-TEST_F(FolderLoaderTest, SecondLoadWhileLoadingOnlyWarnsAndANewerLoadWinsTheCache) {
+TEST_F(FolderLoaderTest, ANewerLoadSupersedesARunningOneAndWinsTheCache) {
   MusicFolderLoader loader(cachePath);
-  auto files = fetchMusicFiles(dir.str());
-  auto first = loader.loadMusicItemsAsync(dir.str(), files);
-  auto second = loader.loadMusicItemsAsync(dir.str(), files);
-  EXPECT_TRUE(second.isDone());
-  EXPECT_NE(takeOutput().find("Already loading music items. sourceDir: " + dir.str()),
+  auto first = loader.loadMusicItemsAsync(dir.str(), fetchMusicFiles(dir.str()));
+  ASSERT_FALSE(first.isDone());
+  // Another folder is chosen while the first is still being read: whichever
+  // read ends first, the newer folder's tracks are the ones kept.
+  test::TempDir other;
+  fs::copy_file(test::mp3Fixture("v1-only.mp3"), other / "only.mp3");
+  auto second = loader.loadMusicItemsAsync(other.str(), {(other / "only.mp3").string()});
+  EXPECT_NE(takeOutput().find("Already loading music items. sourceDir: " + other.str()),
             std::string::npos);
+  runUntilDone(second, 60s);
   runUntilDone(first, 60s);
   EXPECT_FALSE(loader.isLoading());
-  int firstGeneration = loader.loadGeneration();
-
-  // A newer load before the first pass finished: the older pass writes nothing.
-  auto third = loader.loadMusicItemsAsync(dir.str(), {(dir / "cover.mp3").string()});
-  runUntilDone(third, 60s);
+  ASSERT_EQ(loader.items().size(), 1u);
+  EXPECT_EQ(lastSegment(loader.items()[0]->id()), "only.mp3");
   waitForDurations(loader);
-  EXPECT_GT(loader.loadGeneration(), firstGeneration);
   auto cache = TrackInfoCache(cachePath).getCachedInfo();
+  EXPECT_EQ(cache.count(dir.str()), 0u);  // the superseded load wrote nothing
+  EXPECT_EQ(cache[other.str()].size(), 1u);
+  int secondGeneration = loader.loadGeneration();
+
+  // A newer load before the last pass finished: the older pass writes nothing.
+  auto third = loader.loadMusicItemsAsync(dir.str(), fetchMusicFiles(dir.str()));
+  runUntilDone(third, 60s);
+  auto fourth = loader.loadMusicItemsAsync(dir.str(), {(dir / "cover.mp3").string()});
+  runUntilDone(fourth, 60s);
+  waitForDurations(loader);
+  EXPECT_GT(loader.loadGeneration(), secondGeneration);
+  cache = TrackInfoCache(cachePath).getCachedInfo();
   EXPECT_EQ(cache[dir.str()].size(), 1u);
 }
 
