@@ -19,10 +19,12 @@ class AudioPlayer {
   using Millis = std::chrono::milliseconds;
 
   struct Event {
-    enum class Kind { seekComplete, log, error };
+    // ended: the current input reached its end of stream. seekFailed: a seek
+    // did not happen; `position` is where playback stayed.
+    enum class Kind { seekComplete, seekFailed, ended, warning, error };
     Kind kind;
-    // For log events; a failed seek says "Could not set playback to position (N)".
-    std::string message;
+    std::string message;  // warning and error: the engine's text
+    Millis position{0};
   };
 
   struct EqualizerBand {

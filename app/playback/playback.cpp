@@ -1,6 +1,5 @@
 #include "playback/playback.h"
 
-#include <regex>
 #include <utility>
 
 #include "core/async/main_loop.h"
@@ -97,7 +96,10 @@ Task<void> Playback::playMusicItem(std::shared_ptr<MusicItem> track) {
   try {
     auto playing = player_.play();
     co_await playing;
-    counter_.tickTillMs(track->durationInSeconds() * 1000);
+    // The counter ends at the exact duration; the engine's end of stream
+    // ends the track too, whichever comes first.
+    counter_.tickTillMs(
+        std::chrono::duration_cast<std::chrono::milliseconds>(track->duration()).count());
   } catch (const std::exception& e) {
     failure = e.what();
   }
@@ -501,13 +503,8 @@ void Playback::onPlayerEvent(const AudioPlayer::Event& event) {
     case AudioPlayer::Event::Kind::seekComplete:
       logger_.warn("Seek complete");
       break;
-    case AudioPlayer::Event::Kind::log: {
-      if (event.message.find("Could not set playback to position") == std::string::npos) break;
-      logger_.warn("Bad seek: " + event.message);
-      static const std::regex position(R"(\((-?\d+)\))");
-      std::smatch m;
-      if (!std::regex_search(event.message, m, position)) break;
-      long long value = std::stoll(m[1].str());
+    case AudioPlayer::Event::Kind::seekFailed: {
+      long long value = event.position.count();
       if (value < 0) break;
       logger_.warn("Reverting counter to (" + std::to_string(value) + ")");
       setPosition(value);
@@ -515,6 +512,16 @@ void Playback::onPlayerEvent(const AudioPlayer::Event& event) {
       updateNotificationsState().detach();
       break;
     }
+    case AudioPlayer::Event::Kind::ended:
+      // A track that is being replaced or was stopped has ended already.
+      if (isProcessing_ || playState() != PlayState::playing) break;
+      logger_.log("End of stream");
+      counter_.cancel();
+      if (counter_.end() > 0) counter_.setCurrMillisecs(counter_.end());
+      proceed();
+      break;
+    case AudioPlayer::Event::Kind::warning:
+      break;  // the engine has logged it
     case AudioPlayer::Event::Kind::error:
       logger_.error("AudioPlayer event error: " + event.message);
       stopWith_n(PlayState::notReady).detach();

@@ -1,8 +1,8 @@
 #pragma once
 // The one playback controller: owns the queue, the player and the position
 // counter; starts, pauses, resumes, seeks, skips and stops; moves on when
-// the counter reaches the end of a track; keeps the media session and the
-// screens informed. A track's source says what to play; the controller
+// the engine ends a track (or the counter reaches its exact duration);
+// keeps the media session and the screens informed. A track's source says what to play; the controller
 // plays it and tells the source what it learns.
 
 #include <chrono>

@@ -40,7 +40,7 @@ class PlaybackTest : public ::testing::Test {
     tags.title = path.filename().string();
     return MusicItem::fromFile(path.string(), tags);
   }
-  // A 3.9 s file: its counter ends at 3000 ms.
+  // A 3.9 s file.
   std::filesystem::path shortFile() {
     auto path = dir / "short.mp3";
     if (!std::filesystem::exists(path))
@@ -71,15 +71,28 @@ class PlaybackTest : public ::testing::Test {
   std::string output;
 };
 
-TEST_F(PlaybackTest, TrackEndsAtItsWholeSecondDurationAndTheNextStarts) {
+TEST_F(PlaybackTest, TrackPlaysToItsRealEndAndTheNextStarts) {
   auto first = track(shortFile());
   auto second = track(test::mp3Fixture("cbr-v24-cover.mp3"));
   playback->load({first, second});
+  const auto started = std::chrono::steady_clock::now();
   play(0);
   EXPECT_EQ(playback->playState(), PlayState::playing);
-  EXPECT_EQ(playback->progressCounter().end(), 3000);  // 3.9 s rounded down
-  EXPECT_EQ(first->durationInSeconds(), 3);
-  ASSERT_TRUE(waitFor([&] { return playback->queue.currentIdx() == 1; }, 6s));
+  // The counter runs to the exact duration, not to whole seconds.
+  const auto end = playback->progressCounter().end();
+  EXPECT_GE(end, 3900);
+  EXPECT_LT(end, 4100);
+  EXPECT_EQ(end, std::chrono::duration_cast<std::chrono::milliseconds>(first->duration()).count());
+  std::int64_t lastPositionOfFirst = 0;
+  auto watching = playback->progressCounter().addUpdateCallback([&](std::int64_t position) {
+    if (playback->queue.currentIdx() == 0) lastPositionOfFirst = position;
+  });
+  ASSERT_TRUE(waitFor([&] { return playback->queue.currentIdx() == 1; }, 8s));
+  // The whole track was played: the switch came after its last fraction
+  // of a second, which a count to 3000 ms cut off.
+  EXPECT_GE(std::chrono::steady_clock::now() - started, 3800ms);
+  EXPECT_GE(lastPositionOfFirst, 3800);
+  playback->progressCounter().removeUpdateCallback(watching);
   ASSERT_TRUE(waitFor([&] { return playback->playState() == PlayState::playing; }));
   EXPECT_EQ(playback->getCurrentMusicItem(), second);
   EXPECT_GT(notified, 0);
@@ -88,22 +101,25 @@ TEST_F(PlaybackTest, TrackEndsAtItsWholeSecondDurationAndTheNextStarts) {
 TEST_F(PlaybackTest, PauseResumeAndSeek) {
   playback->load({track(test::mp3Fixture("vbr-noxing.mp3"))});
   play(0);
-  EXPECT_EQ(playback->progressCounter().end(), 8000);  // exact without a Xing header
+  // Exact to a couple of frames without a Xing header.
+  const std::int64_t end = playback->progressCounter().end();
+  EXPECT_NEAR(end, 8000, 60);
+  const std::int64_t half = end / 2;
   run([&] { return playback->togglePlayback(); });
   EXPECT_EQ(playback->playState(), PlayState::pause);
   EXPECT_FALSE(playback->progressCounter().isActive());
   run([&] { return playback->seek(0.5); });
-  EXPECT_EQ(playback->progressCounter().currMillisecs(), 4000);
+  EXPECT_EQ(playback->progressCounter().currMillisecs(), half);
   // Fractions outside 0..1 (NaN among them) move nothing.
   for (double bad : {std::nan(""), -0.1, 1.5, -HUGE_VAL}) {
     run([&] { return playback->seek(bad); });
-    EXPECT_EQ(playback->progressCounter().currMillisecs(), 4000) << bad;
+    EXPECT_EQ(playback->progressCounter().currMillisecs(), half) << bad;
   }
   EXPECT_EQ(playback->getCurrentMusicItem(), playback->queue.items().front());
   run([&] { return playback->togglePlayback(); });
   EXPECT_EQ(playback->playState(), PlayState::playing);
   EXPECT_TRUE(playback->progressCounter().isActive());
-  EXPECT_GE(playback->progressCounter().currMillisecs(), 4000);
+  EXPECT_GE(playback->progressCounter().currMillisecs(), half);
   EXPECT_EQ(source->events, (std::vector<std::string>{"BeforePauseAsync", "BeforeResumeAsync"}));
 }
 

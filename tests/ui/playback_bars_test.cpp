@@ -250,7 +250,8 @@ TEST_F(PlaybackBarsTest, ReleasingTheSliderSeeksAndReturnsToFollowing) {
 
   clickAt(slider, 0.5, GDK_BUTTON_RELEASE);
   ASSERT_TRUE(pumpUntil([&] { return committed >= 0 && !slider.isSeeking(); }));
-  EXPECT_EQ(playback().progressCounter().currMillisecs(), std::int64_t(committed * 8000));
+  EXPECT_EQ(playback().progressCounter().currMillisecs(),
+            std::int64_t(committed * playback().progressCounter().end()));
   EXPECT_FALSE(slider.isDragging());
   EXPECT_FALSE(slider.get_draw_value());
   EXPECT_TRUE(slider.get_style_context()->has_class("tw-thin-scale"));

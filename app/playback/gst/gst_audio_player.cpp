@@ -306,8 +306,20 @@ struct GstAudioPlayer::Core : std::enable_shared_from_this<GstAudioPlayer::Core>
 
   void reportSeekFailure() {
     auto stayedAt = enginePosition().value_or(Millis(0));
-    emit({Event::Kind::log,
-          "Could not set playback to position (" + std::to_string(stayedAt.count()) + ")"});
+    playerLogger().warn("Could not set playback to position (" + std::to_string(stayedAt.count()) +
+                        ")");
+    emit({Event::Kind::seekFailed, "", stayedAt});
+  }
+
+  // The end of the input playing now; dropped when another input replaced it
+  // before the message reached the main loop.
+  void reportEnded() {
+    postToMain([weak = weak_from_this(), input = generation] {
+      auto core = weak.lock();
+      if (!core || core->disposed || !core->listener || core->generation != input) return;
+      auto listener = core->listener;
+      listener({Event::Kind::ended, "", Millis(0)});
+    });
   }
 
   static gboolean onSeekTimeout(gpointer data) {
@@ -360,9 +372,12 @@ struct GstAudioPlayer::Core : std::enable_shared_from_this<GstAudioPlayer::Core>
       case GST_MESSAGE_WARNING: {
         std::string text = gst::messageText(message);
         playerLogger().warn(text);
-        emit({Event::Kind::log, "Audio engine warning: " + text});
+        emit({Event::Kind::warning, "Audio engine warning: " + text, Millis(0)});
         break;
       }
+      case GST_MESSAGE_EOS:
+        if (fromPipeline(message) && input != Input::none && !load) reportEnded();
+        break;
       case GST_MESSAGE_ASYNC_DONE:
         if (fromPipeline(message)) onAsyncDone();
         break;
@@ -391,7 +406,7 @@ struct GstAudioPlayer::Core : std::enable_shared_from_this<GstAudioPlayer::Core>
     if (!seekPending) return;
     seekPending = false;
     removeSource(seekTimeout);
-    emit({Event::Kind::seekComplete, ""});
+    emit({Event::Kind::seekComplete, "", Millis(0)});
     if (seek) {
       auto pending = *seek;
       seek.reset();
@@ -406,7 +421,7 @@ struct GstAudioPlayer::Core : std::enable_shared_from_this<GstAudioPlayer::Core>
     }
     playerLogger().error("Playback of " + inputName + " failed: " + text);
     toNull(errorOf(text));
-    emit({Event::Kind::error, text});
+    emit({Event::Kind::error, text, Millis(0)});
   }
 
   // ---- equalizer ------------------------------------------------------------

@@ -81,13 +81,9 @@ class GstAudioPlayerTest : public ::testing::Test {
       if (it->kind == kind) return &*it;
     return nullptr;
   }
-  // The position a "Could not set playback to position (N)" log event gives.
+  // Where a failed seek left playback, if one failed.
   std::optional<long long> refusedSeekPosition() const {
-    static const std::regex pattern(R"(Could not set playback to position \((\d+)\))");
-    std::smatch match;
-    for (auto& e : events)
-      if (e.kind == Kind::log && std::regex_search(e.message, match, pattern))
-        return std::stoll(match[1]);
+    if (auto* failed = last(Kind::seekFailed)) return failed->position.count();
     return std::nullopt;
   }
 
@@ -173,6 +169,27 @@ TEST_F(GstAudioPlayerTest, SeeksCompleteWithAnEventAndStopAtTheEnd) {
   EXPECT_EQ(count(Kind::seekComplete), 2u);
   EXPECT_LE(position(), *duration);
   EXPECT_FALSE(refusedSeekPosition());
+}
+
+TEST_F(GstAudioPlayerTest, PlayingToTheEndSaysEndedOnceAndANewInputForgetsIt) {
+  auto duration = load(test::mp3Fixture("cbr-v24-cover.mp3"));
+  ASSERT_TRUE(duration);
+  auto seeking = player->seekAsync(*duration - 300ms);
+  run(seeking);
+  auto playing = player->resumeAsync();
+  run(playing);
+  ASSERT_TRUE(iterateMainLoopUntil([&] { return count(Kind::ended) > 0; }, 10s));
+  runFor(200ms);
+  EXPECT_EQ(count(Kind::ended), 1u);
+
+  // Near the end again, then replaced before it ends: no end for the old input.
+  auto again = player->seekAsync(*duration - 100ms);
+  run(again);
+  auto replacing = player->setFilePathAsync(test::mp3Fixture("vbr-noxing.mp3").string());
+  runUntilDone(replacing, 20s);
+  runFor(400ms);
+  EXPECT_EQ(count(Kind::ended), 1u);
+  EXPECT_EQ(count(Kind::error), 0u);
 }
 
 TEST_F(GstAudioPlayerTest, ARefusedSeekSaysWherePlaybackStayed) {
