@@ -102,6 +102,8 @@ Task<bool> PluginManager::loadPlugin(std::size_t index) {
       co_await registering;
     } else if (info.isLyrics()) {
       lyrics = std::make_shared<LyricsPlugin>(proxy);
+    } else {
+      throw std::runtime_error("Unknown plugin type \"" + info.type + "\"");
     }
     if (source || lyrics) {
       auto loadingScript = proxy->loadPlugin(info.path + "/script.js");

@@ -3,6 +3,7 @@
 // to the demo service on 127.0.0.1 and playing through the real player with a
 // silent real-time sink.
 
+#include <glib.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -273,6 +274,248 @@ TEST(LyricsAnswer, MalformedAnswersFailAndNullIsNoLyrics) {
                           R"({"text": 1, "isSynced": true})", R"({"text": "x", "isSynced": 1})",
                           R"({"text": "x", "isSynced": true, "descr": 5})"})
     EXPECT_THROW(lyricsFromAnswer(json::parse(bad)), std::runtime_error) << bad;
+}
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+constexpr const char* kManifest = R"({"type": "%TYPE%", "title": "T", "version": "1.0.0",
+  "minimum_app_version": "1.0.0", "permissions": ["net"]})";
+
+class BadPluginTest : public PluginSourceTest {
+ protected:
+  void install(const std::string& id, const std::string& script,
+               const std::string& type = "js:source") {
+    std::string manifest = kManifest;
+    manifest.replace(manifest.find("%TYPE%"), 6, type);
+    fs::create_directories(installed() / id);
+    test::writeFile(installed() / id / "info.json", manifest);
+    test::writeFile(installed() / id / "script.js", script);
+  }
+  const PluginInfo& info(const std::string& id) {
+    for (const auto& p : manager->plugins())
+      if (p.id == id) return p;
+    throw std::runtime_error("no plugin " + id);
+  }
+  std::string capturedSoFar() {
+    std::string out = test::endCapture();
+    test::beginCapture();
+    return out;
+  }
+};
+
+TEST_F(BadPluginTest, PluginsThatFailToLoadAreErroredAndTheOthersKeepWorking) {
+  install("a-throws-at-load", "throw new Error('boom at load');");
+  install("b-no-init", "globalThis.plugin = {};");
+  install("c-init-throws",
+          "globalThis.plugin = { async initAsync() { throw new Error('init failed'); } };");
+  install("d-other-type", "globalThis.plugin = { async initAsync() {} };", "js:theme");
+  load();
+  struct Case {
+    const char* id;
+    const char* error;
+  } cases[] = {{"a-throws-at-load", "Plugin errored loading"},
+               {"b-no-init", "initAsync"},
+               {"c-init-throws", "init failed"},
+               {"d-other-type", "Unknown plugin type \"js:theme\""}};
+  std::string out = capturedSoFar();
+  for (const auto& c : cases) {
+    EXPECT_EQ(info(c.id).status, PluginInfoStatus::errored) << c.id;
+    EXPECT_NE(info(c.id).errorText.find(c.error), std::string::npos) << info(c.id).errorText;
+    EXPECT_FALSE(manager->source(c.id));
+    EXPECT_NE(out.find(std::string("Exception while creating Plugin source \"") + c.id + "\": "),
+              std::string::npos)
+        << c.id;
+  }
+  EXPECT_NE(out.find("boom at load"), std::string::npos);
+  EXPECT_EQ(info("demo-source").status, PluginInfoStatus::loaded);
+  auto choosing = demo().chooseSourceAsync();
+  run(choosing);
+  EXPECT_EQ(page()->title, "Demo Music");
+
+  // Reloading one plugin gives a fresh source; a plugin that is gone fails.
+  auto old = manager->source("demo-source");
+  auto reloading = manager->loadPluginAsync("demo-source");
+  auto fresh = run(reloading);
+  EXPECT_TRUE(fresh);
+  EXPECT_NE(fresh, old);
+  auto missing = manager->loadPluginAsync("../demo-source");
+  EXPECT_THROW(run(missing), std::runtime_error);
+  auto errored = manager->loadPluginAsync("c-init-throws");
+  EXPECT_THROW(run(errored), std::runtime_error);
+}
+
+TEST_F(BadPluginTest, MalformedObjectsAndArgumentsFailTheHostCallWithTheReason) {
+  load();
+  auto choosing = demo().chooseSourceAsync();
+  run(choosing);
+  const std::string push = "await marrowdeck._PS('currPageStack.pushAsync', ";
+  const std::string music = "{type: 'music', title: 'x', sectionlist: ";
+  struct Case {
+    std::string code;
+    const char* error;
+  } cases[] = {
+      {push + "{type: 'foo', sectionlist: []})", "Wrong branch: foo"},
+      {push + "{title: 'x', sectionlist: []})", "has no \"type\""},
+      {push + music + "[{listType: 'x', itemlist: [], rowsCount: -1}]})", "Wrong type name \"x\""},
+      {push + music + "[{listType: 'tracklist', itemlist: []}]})", "has no \"rowsCount\""},
+      {push + music + "[{listType: 'tracklist', itemlist: [{title: 'no id'}], rowsCount: -1}]})",
+       "\"id\""},
+      {push + music + "[], actionBtn: {text: 'x', icon: 'rocket', _callbackName: 'c'}})",
+       "Wrong icon name \"rocket\""},
+      {push + music + "[], actionBtn: {text: 'x'}})", "has no \"_callbackName\""},
+      {push + music + "[], attrs: {isShowSearch: 'yes'}})", "must be a bool"},
+      {push + "{type: 'webView', url: 'https://example.org/'})", "Web pages cannot be shown"},
+      {push + "{type: 'controls'})", "has no \"controls\""},
+      {"await marrowdeck._PS('tabs_setAsync', 5)", "The tabs must be a list"},
+      {"await marrowdeck._PS('currTabIdx_setAsync', 'a')", "must be an int"},
+      {"await marrowdeck._PS('playback.stopWithAsync', 'stopped')", "Wrong name \"stopped\""},
+      {"await marrowdeck._PS('queue.getTrackAsync', 99)", "No queue entry 99"},
+      {"await marrowdeck._PS('queue.removeRange', {start: 0})", "\"end\""},
+      {"await marrowdeck._PS('WebView.runJavaScriptReturningResultAsync', '1')", "no web view"},
+      {"await marrowdeck._PS('readAssetAsync', {path: 'tunewright_js_libs/URL.js'})",
+       "\"read\" permission"},
+      {"await marrowdeck.runtime.fs.readFile('info.json')", "\"read\" permission"},
+  };
+  for (const auto& c : cases) {
+    std::string error = snippetError(demo(), c.code);
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.code << "\n -> " << error;
+  }
+  // Nothing changed, and the source still works.
+  EXPECT_EQ(demo().currPageStack().size(), 1u);
+  EXPECT_EQ(page()->title, "Demo Music");
+  EXPECT_EQ(snippet(demo(), "return await marrowdeck._PS('WebView.isSupportedAsync')"), false);
+  auto suggesting = demo().getSuggestionsAsync("Mor");
+  EXPECT_EQ(run(suggesting), (std::vector<std::string>{"Morning 1"}));
+}
+
+TEST_F(BadPluginTest, FileReadsStayInsideThePluginFolder) {
+  load();
+  auto& lyrics = manager->lyricsPlugin("demo-lyrics")->proxy();
+  fs::create_symlink("/etc", installed() / "demo-lyrics" / "etc");
+  auto read = [&](const std::string& path) {
+    auto call = lyrics.runCodeInAsyncFunc("return await marrowdeck.runtime.fs.readFile(" +
+                                          json(path).dump() + ")");
+    return run(call);
+  };
+  EXPECT_EQ(read("server.txt"), service->url());
+  for (auto [path, error] : {std::pair{"/etc/passwd", "is absolute"},
+                             {"../demo-source/settings.json", "(\"..\")"},
+                             {"etc/passwd", "through a link"}}) {
+    try {
+      read(path);
+      ADD_FAILURE() << path << " was read";
+    } catch (const std::exception& e) {
+      EXPECT_NE(std::string(e.what()).find(error), std::string::npos) << path << ": " << e.what();
+    }
+  }
+}
+
+TEST_F(BadPluginTest, ARunawaySnippetFailsAtTheTimeLimitAndThePlayerGoesOn) {
+  install("spin", R"(globalThis.plugin = {
+    async initAsync() {},
+    async searchAsync(text) { for (;;) {} },
+    async getSuggestionsAsync(text) { return [text + '!']; },
+  };)");
+  js::WorkerOptions options;
+  options.callTimeLimit = std::chrono::milliseconds(1500);
+  load(options);
+  auto spin = manager->source("spin");
+  ASSERT_TRUE(spin);
+  auto searching = spin->searchAsync("x");
+  bool mainLoopRan = false;
+  g_timeout_add(
+      100, [](gpointer flag) { return *static_cast<bool*>(flag) = true, G_SOURCE_REMOVE; },
+      &mainLoopRan);
+  EXPECT_THROW(run(searching), std::exception);
+  EXPECT_TRUE(mainLoopRan);
+  auto suggesting = spin->getSuggestionsAsync("y");
+  EXPECT_EQ(run(suggesting), (std::vector<std::string>{"y!"}));
+  auto choosing = demo().chooseSourceAsync();
+  run(choosing);
+  EXPECT_EQ(page()->title, "Demo Music");
+}
+
+TEST_F(PluginSourceTest, PageStacksFollowTheirRules) {
+  load();
+  EXPECT_EQ(demo().currPage(), nullptr);
+  // Until the plugin picks a stack that exists, reads log the wrong name.
+  snippet(demo(), "await marrowdeck._PS('currPageStackName_setAsync', 'nowhere')");
+  EXPECT_EQ(snippet(demo(), "return await marrowdeck._PS('currPageStack.length_getAsync')"), 0);
+  snippet(demo(), "await marrowdeck.pages.use('home')");
+  auto choosing = demo().chooseSourceAsync();
+  run(choosing);
+  EXPECT_EQ(snippet(demo(), "return await marrowdeck.pages.pop()"), false);
+  EXPECT_EQ(demo().currPageStack().size(), 1u);
+  // A page's destructor runs when it leaves by back(), not when its stack is replaced.
+  snippet(demo(), "await marrowdeck.pages.push({type: 'music', title: 'second', sectionlist: []})");
+  int destructed = 0;
+  demo().currPage()->destructor = [&] { ++destructed; };
+  EXPECT_EQ(snippet(demo(), "return await marrowdeck.pages.pop()"), true);
+  EXPECT_EQ(destructed, 1);
+  snippet(demo(), "await marrowdeck.pages.push({type: 'music', title: 'third', sectionlist: []})");
+  demo().currPage()->destructor = [&] { ++destructed; };
+  snippet(demo(), "await marrowdeck._PS('initPageStacksAsync', ['home'])");
+  EXPECT_EQ(demo().currPageStack().size(), 0u);
+  EXPECT_EQ(destructed, 1);
+
+  snippet(demo(), "await marrowdeck._PS('navType_setAsync', 'Tabs')");
+  EXPECT_EQ(demo().navType(), NavType::none);
+  snippet(demo(),
+          "await marrowdeck._PS('helpers.setAttrsAsync', {tabsNav: {type: 'tabs', tabs: [{text: "
+          "'A'}], index: 0}})");
+  ASSERT_EQ(demo().getTabs().size(), 1u);
+  EXPECT_EQ(demo().getTabs()[0].title, "A");
+  EXPECT_FALSE(demo().getTabs()[0].icon);
+  EXPECT_EQ(demo().navType(), NavType::tabs);
+
+  auto seeking = demo().seekAsync(1000);  // the example has no seekAsync: the player seeks
+  EXPECT_FALSE(run(seeking));
+  auto event = demo().triggerEventAsync("NoSuchEvent", Json::object());
+  run(event);
+  auto back = demo().triggerEventAsync("AfterBack", Json::object());
+  run(back);
+  std::string out = test::endCapture();
+  test::beginCapture();
+  EXPECT_NE(out.find("Wrong page stack name \"nowhere\""), std::string::npos);
+  EXPECT_NE(out.find("onNoSuchEvent doesn't exist."), std::string::npos);
+  EXPECT_NE(out.find("seekAsync function not implemented"), std::string::npos);
+  EXPECT_NE(out.find("[plugin] event returned: back"), std::string::npos);
+}
+
+TEST_F(PluginSourceTest, PicturesRefreshTheScreensInBatches) {
+  load();
+  auto choosing = demo().chooseSourceAsync();
+  run(choosing);
+  ASSERT_TRUE(iterateMainLoopUntil([&] { return allHavePictures(page()->sectionlist[1]); }, 20s));
+  struct Case {
+    int tracks;
+    int refreshes;
+  } cases[] = {{40, 3}, {10, 10}};
+  for (const auto& c : cases) {
+    const std::string code =
+        "const tracks = [];\n"
+        "for (let i = 0; i < " +
+        std::to_string(c.tracks) +
+        "; ++i) tracks.push({id: 'p' + i, title: 'P' + i, thumbnailUrl: " +
+        json(service->url()).dump() + " + '/covers/n" + std::to_string(c.tracks) +
+        "-' + i + '.png'});\n"
+        "tracks.push({id: 'dup', title: 'Same picture', thumbnailUrl: tracks[0].thumbnailUrl});\n"
+        "await marrowdeck.pages.push({type: 'music', title: 'pictures', sectionlist: "
+        "[{listType: 'tracklist', rowsCount: -1, itemlist: tracks}]});";
+    snippet(demo(), code);
+    auto current = page();
+    ASSERT_EQ(current->sectionlist[0].itemlist.size(), static_cast<size_t>(c.tracks + 1));
+    EXPECT_TRUE(
+        iterateMainLoopUntil([&] { return allHavePictures(current->sectionlist[0]); }, 30s));
+    iterateMainLoopUntil([] { return false; }, 200ms);
+    EXPECT_EQ(current->reloadCount, c.refreshes) << c.tracks << " tracks";
+    EXPECT_EQ(current->sectionlist[0].itemlist.back()->picture()->get()->bytes,
+              current->sectionlist[0].itemlist.front()->picture()->get()->bytes);
+  }
 }
 
 }  // namespace
