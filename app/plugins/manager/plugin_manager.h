@@ -26,6 +26,8 @@ class PluginManager : public PluginHost {
   ~PluginManager() override;
 
   const std::string& installedDir() const { return installedDir_; }
+  // What the sources made from now on reach of the application.
+  PluginSourceEnv& env() { return env_; }
   const std::vector<PluginInfo>& plugins() const { return plugins_; }
   std::shared_ptr<PluginSource> source(const std::string& id) const;
   LyricsPlugin* lyricsPlugin(const std::string& id) const;

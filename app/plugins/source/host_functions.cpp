@@ -459,7 +459,8 @@ Task<void> registerHostFunctions(PluginSource& source) {
     PluginSource* self = &s;
     s.env().events->addOnScrollEndListener(
         [proxy, alive, self](const nlohmann::ordered_json& data) {
-          if (!alive.lock() || !self->env().isCurrentSource || !self->env().isCurrentSource())
+          if (!alive.lock() || !self->env().isCurrentSource ||
+              !self->env().isCurrentSource(self->sourceId()))
             return;
           callListener(proxy, "source.eventListeners.scrollEnd", json::parse(data.dump()));
         });
@@ -508,8 +509,8 @@ Task<void> registerHostFunctions(PluginSource& source) {
     return json();
   });
   async("toThisSourceAsync", [](PluginSource& s, json) -> Task<json> {
-    if (!s.env().toThisSource) throw std::runtime_error("Sources cannot be switched here");
-    auto switching = s.env().toThisSource();
+    if (!s.env().toSource) throw std::runtime_error("Sources cannot be switched here");
+    auto switching = s.env().toSource(s.sourceId());
     co_await switching;
     co_return json();
   });

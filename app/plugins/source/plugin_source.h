@@ -40,8 +40,9 @@ struct PluginSourceEnv {
   std::function<void()> updateAppState;
   std::function<void()> updatePlaybackState;
   std::function<std::shared_ptr<MusicItem>(const std::string& id)> findMusicItem;
-  std::function<Task<void>()> toThisSource;
-  std::function<bool()> isCurrentSource;
+  // Makes the source with this id the application's current source.
+  std::function<Task<void>(std::string sourceId)> toSource;
+  std::function<bool(const std::string& sourceId)> isCurrentSource;
   std::function<void(std::string message)> showSnackBar;
   std::function<Task<void>()> reloadFsSource;
   // Shows an action menu at a window position (or where the screen chooses);

@@ -61,9 +61,9 @@ class PluginSourceTest : public ::testing::Test {
     env.updateAppState = [this] { ++appUpdates; };
     env.findMusicItem = [this](const std::string& id) { return playback->findMusicItem(id); };
     env.showSnackBar = [this](std::string message) { snackBars.push_back(std::move(message)); };
-    env.isCurrentSource = [] { return true; };
-    env.toThisSource = [this] {
-      ++switches;
+    env.isCurrentSource = [](const std::string&) { return true; };
+    env.toSource = [this](std::string id) {
+      switches.push_back(std::move(id));
       return doneAsync();
     };
     playback->getSourceByMi = [this](const MusicItem& track) -> Source* {
@@ -125,7 +125,7 @@ class PluginSourceTest : public ::testing::Test {
   std::vector<std::shared_ptr<Source>> loadedSources;
   std::vector<std::string> snackBars;
   int appUpdates = 0;
-  int switches = 0;
+  std::vector<std::string> switches;
   std::string output;
 };
 
@@ -232,7 +232,7 @@ TEST_F(PluginSourceTest, TracksPlayAndActionsRunInThePlugin) {
   auto showing = actions[0].onTap(dialogs);
   run(showing);
   EXPECT_EQ(page()->title, "River Sessions");
-  EXPECT_EQ(switches, 1);
+  EXPECT_EQ(switches, (std::vector<std::string>{"demo-source"}));
 
   // A multiple selection reaches the plugin as the list of the items' own objects.
   const auto& tracks = page()->sectionlist[0].itemlist;
