@@ -11,9 +11,38 @@
 
 namespace tw {
 
+namespace {
+
+class FirstLyricsPlugin : public LyricsProvider {
+ public:
+  explicit FirstLyricsPlugin(std::function<std::shared_ptr<LyricsPlugin>()> first)
+      : first_(std::move(first)) {}
+
+  Task<std::optional<LyricsObj>> getLyricsAsync(std::shared_ptr<MusicItem> track) override {
+    return ask(first_(), std::move(track));
+  }
+
+ private:
+  // The plugin stays alive until it answered, even when reloaded meanwhile.
+  static Task<std::optional<LyricsObj>> ask(std::shared_ptr<LyricsPlugin> plugin,
+                                            std::shared_ptr<MusicItem> track) {
+    if (!plugin) co_return std::nullopt;
+    auto asking = plugin->getLyricsAsync(std::move(track));
+    co_return co_await asking;
+  }
+
+  std::function<std::shared_ptr<LyricsPlugin>()> first_;
+};
+
+}  // namespace
+
 PluginManager::PluginManager(std::string pluginsDir, PluginSourceEnv env, js::WorkerOptions options)
     : installedDir_(pluginsDir + "/installed"), env_(std::move(env)), options_(options) {
   ensurePluginDirectoriesCreated(pluginsDir);
+  firstLyrics_ = std::make_unique<FirstLyricsPlugin>([this]() -> std::shared_ptr<LyricsPlugin> {
+    auto it = lyricsPlugins_.find(lyricsPluginId());
+    return it == lyricsPlugins_.end() ? nullptr : it->second;
+  });
 }
 
 PluginManager::~PluginManager() = default;
@@ -35,7 +64,7 @@ std::string PluginManager::lyricsPluginId() const {
 }
 
 LyricsProvider* PluginManager::lyricsProvider() const {
-  return lyricsPlugin(lyricsPluginId());
+  return lyricsPluginId().empty() ? nullptr : firstLyrics_.get();
 }
 
 Task<std::vector<std::shared_ptr<Source>>> PluginManager::loadInstalledPluginsAsync() {

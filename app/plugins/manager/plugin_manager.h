@@ -72,6 +72,9 @@ class PluginManager : public PluginHost {
   nlohmann::json serverVersions_ = nlohmann::json::array();
   int updatesCount_ = 0;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  // What the lyrics view holds: it asks whichever lyrics plugin is first at
+  // the time, so a reload never leaves the view with a freed plugin.
+  std::unique_ptr<LyricsProvider> firstLyrics_;
   Logger logger_{"🧩 PluginManager: "};
 };
 

@@ -92,7 +92,12 @@ std::shared_ptr<MusicItem> trackArg(PluginSource& s, const json& arg) {
   auto track = MusicItem::fromJson(Json(arg), s.sourceId());
   if (s.env().playback)
     if (auto queued = s.env().playback->findMusicItem(track->id())) {
+      // The object the queue and the screens hold takes the plugin's fields;
+      // its picture stays unless the plugin names another.
+      auto picture = queued->picture();
+      auto thumbnail = queued->thumbnailUrl();
       queued->set(*track);
+      if (!queued->picture() && queued->thumbnailUrl() == thumbnail) queued->setPicture(picture);
       return queued;
     }
   return track;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/files/file_io.h"
+#include "core/texts/lang.h"
 #include "library/cache/file_cache.h"
 #include "playback/playback.h"
 #include "plugins/http/picture_download.h"
@@ -72,6 +73,7 @@ PluginSource::PluginSource(const PluginInfo& info, std::shared_ptr<js::VeskJsPro
                            PluginSourceEnv env)
     : id_(info.id),
       title_(info.title),
+      info_(info),
       dir_(info.path),
       permissions_(info.permissions),
       proxy_(std::move(proxy)),
@@ -225,6 +227,10 @@ Task<void> PluginSource::triggerEventAsync(std::string name, Json data) {
                          "'undefined' : r);\n"
                          "return r === undefined ? null : r;");
   co_await call;
+}
+
+std::string PluginSource::displayTitle() const {
+  return info_.titleIn(lang().langName == "russian" ? "ru" : "en");
 }
 
 std::vector<std::string> PluginSource::buttons() const {

@@ -65,6 +65,8 @@ class PluginSource : public Source {
 
   // Source
   std::string sourceId() const override { return id_; }
+  // The manifest's title in the language in use.
+  std::string displayTitle() const override;
   Task<void> chooseSourceAsync() override;
   Task<void> reloadAsync() override;
   std::shared_ptr<PageDescr> currPage() const override;
@@ -136,6 +138,7 @@ class PluginSource : public Source {
 
   std::string id_;
   std::string title_;
+  PluginInfo info_;
   std::string dir_;
   std::set<PluginPermissions> permissions_;
   std::shared_ptr<js::VeskJsProxy> proxy_;

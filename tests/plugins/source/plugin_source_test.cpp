@@ -263,6 +263,12 @@ TEST_F(PluginSourceTest, TheExampleLyricsPluginAnswersSyncedLyrics) {
   auto unknown = std::make_shared<MusicItem>(MusicItem::Fields{.id = "/music/local.mp3"});
   auto none = provider->getLyricsAsync(unknown);
   EXPECT_FALSE(run(none));
+  // The view keeps its provider across a reload of the plugin.
+  auto reloading = manager->loadPluginAsync("demo-lyrics");
+  run(reloading);
+  EXPECT_EQ(manager->lyricsProvider(), provider);
+  auto again = provider->getLyricsAsync(known);
+  EXPECT_EQ(run(again), lyrics);
 }
 
 TEST(LyricsAnswer, MalformedAnswersFailAndNullIsNoLyrics) {
