@@ -23,11 +23,13 @@ class FirstLyricsPlugin : public LyricsProvider {
   }
 
  private:
-  // The plugin stays alive until it answered, even when reloaded meanwhile.
+  // The call is started while the plugin is there; a plugin reloaded
+  // meanwhile fails it (its worker stops) rather than living on.
   static Task<std::optional<LyricsObj>> ask(std::shared_ptr<LyricsPlugin> plugin,
                                             std::shared_ptr<MusicItem> track) {
     if (!plugin) co_return std::nullopt;
     auto asking = plugin->getLyricsAsync(std::move(track));
+    plugin.reset();
     co_return co_await asking;
   }
 

@@ -1,5 +1,6 @@
 #include "plugins/source/plugin_source.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "core/files/file_io.h"
@@ -34,23 +35,31 @@ JsonStorage openSettings(const std::string& path, Logger& logger) {
 }
 
 // Calls a function of a pool in the plugin's worker and waits for it.
+// The snippet's task on the plugin's worker; no reference to the worker is
+// kept while it runs, so a plugin unloaded meanwhile stops at once (its
+// waiting calls fail) instead of living on in a waiting coroutine.
+std::optional<Task<nlohmann::json>> startSnippet(const std::weak_ptr<js::VeskJsProxy>& weakProxy,
+                                                 std::string code) {
+  auto proxy = weakProxy.lock();
+  if (!proxy) return std::nullopt;
+  return proxy->runCodeInAsyncFunc(std::move(code));
+}
+
 Task<void> runPoolCallback(std::weak_ptr<js::VeskJsProxy> weakProxy, std::string code,
                            std::function<void()> after) {
-  auto proxy = weakProxy.lock();
-  if (!proxy) throw std::runtime_error("The plugin is no longer loaded");
-  auto call = proxy->runCodeInAsyncFunc(std::move(code));
-  co_await call;
+  auto call = startSnippet(weakProxy, std::move(code));
+  if (!call) throw std::runtime_error("The plugin is no longer loaded");
+  co_await *call;
   if (after) after();
 }
 
 // A snippet whose outcome nobody waits for (pool upkeep); a worker that is
 // shutting down only makes it fail quietly.
 Task<void> runQuietly(std::weak_ptr<js::VeskJsProxy> weakProxy, std::string code) {
-  auto proxy = weakProxy.lock();
-  if (!proxy) co_return;
+  auto call = startSnippet(weakProxy, std::move(code));
+  if (!call) co_return;
   try {
-    auto call = proxy->runCodeInAsyncFunc(std::move(code));
-    co_await call;
+    co_await *call;
   } catch (const std::exception&) {
   }
 }
