@@ -107,6 +107,8 @@ int main() {
     auto pushing = source.proxy().runCodeInAsyncFunc(code);
     tw::runUntilDone(pushing, 60s);
     auto shown = Clock::now();
+    const double pushStall = ms(meter.worst);
+    meter.worst = {};
     auto page = std::dynamic_pointer_cast<tw::MusicPageDescr>(source.currPage());
     auto allPictures = [&] {
       for (const auto& item : page->sectionlist[0].itemlist)
@@ -117,9 +119,9 @@ int main() {
     auto done = Clock::now();
     meter.stop();
     std::printf(
-        "500-track page: shown after %.1f ms, all pictures after %.1f ms, "
-        "longest main-loop stall %.1f ms, %d screen refreshes\n",
-        ms(shown - start), ms(done - start), ms(meter.worst), page->reloadCount);
+        "500-track page: shown after %.1f ms (longest stall %.1f ms), all pictures after "
+        "%.1f ms, longest main-loop stall while they arrived %.1f ms, %d screen refreshes\n",
+        ms(shown - start), pushStall, ms(done - start), ms(meter.worst), page->reloadCount);
   }
   return 0;
 }

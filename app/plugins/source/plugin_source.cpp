@@ -478,10 +478,19 @@ std::vector<std::shared_ptr<Item>> PluginSource::makeItems(const Json& list, Lis
       if (pendingPictures_.insert(url).second) ++fetching;
     pictureBatch_ = pendingPictures_.size() > 14 ? 15 : 1;
     pictureCountdown_ = pictureBatch_;
-    for (auto& [url, waiting] : byUrl)
-      gatherPicture(alive_, this, url, std::move(waiting)).detach();
+    for (auto& [url, waiting] : byUrl) pictureQueue_.emplace_back(url, std::move(waiting));
+    startPictureFetches();
   }
   return items;
+}
+
+void PluginSource::startPictureFetches() {
+  while (picturesInFlight_ < kMaxPictureFetches && !pictureQueue_.empty()) {
+    auto [url, items] = std::move(pictureQueue_.front());
+    pictureQueue_.pop_front();
+    ++picturesInFlight_;
+    gatherPicture(alive_, this, std::move(url), std::move(items)).detach();
+  }
 }
 
 Task<void> PluginSource::gatherPicture(std::weak_ptr<int> alive, PluginSource* self,
@@ -494,11 +503,13 @@ Task<void> PluginSource::gatherPicture(std::weak_ptr<int> alive, PluginSource* s
     if (alive.lock()) self->logger_.warn(std::string("_gatherPicture: ") + e.what());
   }
   if (!alive.lock()) co_return;
+  --self->picturesInFlight_;
   if (picture)
     for (auto& weak : items)
       if (auto item = weak.lock()) item->setPicture(PictureRef(*picture));
   self->pendingPictures_.erase(url);
   if (--self->pictureCountdown_ <= 0 || self->pendingPictures_.empty()) self->onPicturesArrived();
+  self->startPictureFetches();
 }
 
 void PluginSource::onPicturesArrived() {

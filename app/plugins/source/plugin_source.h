@@ -6,6 +6,7 @@
 // Everything runs on the main loop.
 
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -126,6 +127,7 @@ class PluginSource : public Source {
   void fetchHeaderPicture(std::weak_ptr<PageDescr> page, std::string url);
   Task<std::optional<PictureTag>> fetchPicture(std::string url);
   void onPicturesArrived();
+  void startPictureFetches();
   void deletePool(const std::string& name);
   Task<nlohmann::json> callPlugin(std::string code);
   Task<std::vector<ItemAction>> actionsFromSnippet(std::string buildCode);
@@ -159,6 +161,10 @@ class PluginSource : public Source {
   int pictureBatch_ = 15;
   int pictureCountdown_ = 15;
   std::set<std::string> pendingPictures_;
+  // Pictures wait here while kMaxPictureFetches are being downloaded.
+  std::deque<std::pair<std::string, std::vector<std::weak_ptr<Item>>>> pictureQueue_;
+  int picturesInFlight_ = 0;
+  static constexpr int kMaxPictureFetches = 6;
   std::vector<std::size_t> counterCallbacks_;
   Logger logger_;
 };
