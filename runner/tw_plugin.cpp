@@ -1,10 +1,13 @@
 // tw-plugin PLUGIN_DIR [SNIPPET] [--time-limit-ms N] [--no-certificate-check]
+// tw-plugin --install ARCHIVE.zip
 // Runs a plugin without the player: starts one worker with the support
 // libraries, loads PLUGIN_DIR/script.js and runs SNIPPET (the body of an async
 // function: use `return` for a result; "-" reads it from standard input).
 // The plugin's log goes to standard output; the snippet's result is printed
 // last as "result: " + JSON. Exit status 0 on success, 1 when loading or the
 // snippet failed, 2 on wrong usage.
+// With --install, the plugins of a zip archive are installed into the
+// player's application folder (loaded at the player's next start).
 
 #include <chrono>
 #include <cstdio>
@@ -14,21 +17,40 @@
 #include <string>
 
 #include "core/async/main_loop.h"
+#include "core/config/config.h"
 #include "core/net/http_overrides.h"
 #include "plugins/js/headless_plugin.h"
+#include "plugins/manager/plugin_archive.h"
+#include "plugins/manager/plugin_dirs.h"
 
 namespace {
 
 int usage() {
   std::cerr
-      << "usage: tw-plugin PLUGIN_DIR [SNIPPET|-] [--time-limit-ms N] [--no-certificate-check]\n";
+      << "usage: tw-plugin PLUGIN_DIR [SNIPPET|-] [--time-limit-ms N] [--no-certificate-check]\n"
+         "       tw-plugin --install ARCHIVE.zip\n";
   return 2;
+}
+
+int install(const std::string& archive) {
+  const std::string plugins = tw::Config::findAppDir() + "/plugins";
+  if (!tw::ensurePluginDirectoriesCreated(plugins)) return 1;
+  try {
+    for (const auto& id : tw::installPluginArchive(archive, plugins + "/installed"))
+      std::cout << "installed: " << id << " in " << plugins << "/installed/" << id << std::endl;
+    return 0;
+  } catch (const std::exception& e) {
+    std::cout << "error: " << e.what() << std::endl;
+    return 1;
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace tw;
+  if (argc >= 2 && std::strcmp(argv[1], "--install") == 0)
+    return argc == 3 ? install(argv[2]) : usage();
   std::string dir, snippet;
   bool haveSnippet = false;
   js::WorkerOptions options;

@@ -34,6 +34,8 @@ class Source : public TrackSource {
 
   // The source's key: "FsSource", "TempFsSource" or a plugin id.
   virtual std::string sourceId() const = 0;
+  // The name the sidebar shows for a plugin's source.
+  virtual std::string displayTitle() const { return sourceId(); }
 
   // The user switched to this source: load or refresh what it needs and make
   // its current page ready.

@@ -7,3 +7,6 @@ target_link_libraries(tw_plugins PUBLIC PkgConfig::MOZJS PkgConfig::CURL)
 # a dangling pointer.
 set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/plugins/js/engine/spidermonkey_engine.cpp
   PROPERTIES COMPILE_OPTIONS "-Wno-dangling-pointer")
+# Plugin archives are unpacked with libarchive.
+find_package(LibArchive REQUIRED)
+target_link_libraries(tw_plugins PUBLIC LibArchive::LibArchive)

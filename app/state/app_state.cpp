@@ -401,6 +401,7 @@ Task<void> AppState::loadPlugins() {
   logger_.log("Plugins: " + plugins_->pluginsText());
   for (auto& source : loaded) sources_[source->sourceId()] = source;
   isLyricsPluginLoaded = !plugins_->lyricsPluginId().empty();
+  lyricsProvider = plugins_->lyricsProvider();
 }
 
 Task<void> AppState::reloadPlugins() {
@@ -451,6 +452,7 @@ Task<void> AppState::reloadPlugin(PluginRef plugin) {
       }
     } else if (!isSource) {
       isLyricsPluginLoaded = !plugins_->lyricsPluginId().empty();
+      lyricsProvider = plugins_->lyricsProvider();
     }
   }
   plugins_->checkPluginVersions();

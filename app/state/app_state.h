@@ -20,6 +20,7 @@
 #include "playback/autoplay_sources.h"
 #include "playback/equalizer/equalizer_control.h"
 #include "playback/gst/gst_duration_probe.h"
+#include "plugins/plugin_host.h"
 #include "state/play_commands.h"
 
 namespace tw {
@@ -31,22 +32,6 @@ class DirWatch;
 class FsSource;
 class Playback;
 class Source;
-
-// What the application state needs from the plugin manager: the sources of
-// the installed plugins, loaded.
-class PluginHost {
- public:
-  virtual ~PluginHost() = default;
-  virtual Task<std::vector<std::shared_ptr<Source>>> loadInstalledPluginsAsync() = 0;
-  // "" when no lyrics plugin is loaded.
-  virtual std::string lyricsPluginId() const = 0;
-  virtual Task<void> checkForUpdatesAsync() = 0;
-  virtual void checkPluginVersions() = 0;
-  virtual std::string pluginsText() const = 0;
-  // Loads (again) one installed plugin; its source for a source plugin,
-  // null for a lyrics plugin. Throws when the plugin cannot be loaded.
-  virtual Task<std::shared_ptr<Source>> loadPluginAsync(std::string pluginId) = 0;
-};
 
 // The plugin a reload is about.
 struct PluginRef {

@@ -10,13 +10,16 @@
 #include "core/log/logger.h"
 #include "state/app_state.h"
 #include "state/appearance_state.h"
+#include "core/utils/event_registrar.h"
 #include "input/selection_state.h"
+#include "core/stores/file_cache.h"
 #include "library/cache/thumbnail_cache.h"
 #include "library/fs_source/fs_source.h"
 #include "ui/platform/window_manager.h"
 #include "playback/gst/gst_audio_player.h"
 #include "playback/media_session/audio_handler.h"
 #include "state/playback_state.h"
+#include "plugins/manager/plugin_manager.h"
 #include "ui/actions/snack_bar.h"
 #include "ui/actions/tap_handlers.h"
 #include "ui/appearance/appearance_theme.h"
@@ -40,7 +43,9 @@ App::App(Gtk::Window& window, std::unique_ptr<MyAudioHandler> handler)
   // The shared state objects, in the order the rest relies on.
   playbackState_ =
       std::make_unique<PlaybackState>(std::make_unique<GstAudioPlayer>(), handler_.get());
-  appState_ = std::make_unique<AppState>(config, playbackState_->playback(), nullptr);
+  plugins_ = std::make_unique<PluginManager>(config.pluginsDir(), pluginEnv());
+  appState_ = std::make_unique<AppState>(config, playbackState_->playback(), plugins_.get());
+  plugins_->env().autoplay = &appState_->autoplaySources();
   // Also chooses the language, before any screen reads a text.
   appearance_ =
       std::make_unique<AppearanceState>(config, appState_.get(), &playbackState_->playback());
@@ -94,6 +99,39 @@ App::App(Gtk::Window& window, std::unique_ptr<MyAudioHandler> handler)
 
   set_can_focus(true);
   signal_map().connect([this] { onFirstFrame(); });
+}
+
+PluginSourceEnv App::pluginEnv() {
+  pluginPictures_ = std::make_unique<FileCache>(FileCache::pictures().dir() + "-plugins",
+                                                std::chrono::seconds(600));
+  PluginSourceEnv env;
+  env.playback = &playbackState_->playback();
+  env.events = &eventRegistrar();
+  env.pictureCache = pluginPictures_.get();
+  env.updateAppState = [this] {
+    if (appState_) appState_->notifyListeners();
+  };
+  env.updatePlaybackState = [this] { playbackState_->notifyListeners(); };
+  env.findMusicItem = [this](const std::string& id) {
+    return appState_ ? appState_->findMusicItem(id) : nullptr;
+  };
+  env.toSource = [this](std::string id) { return appState_->toSource(std::move(id)); };
+  env.isCurrentSource = [this](const std::string& id) {
+    return appState_ && appState_->currentSource().sourceId() == id;
+  };
+  env.showSnackBar = [this](std::string message) {
+    if (context_.showSnackBar) context_.showSnackBar(message);
+  };
+  env.reloadFsSource = [this] { return appState_->reloadFsSource(); };
+  env.showActions = [](std::vector<ItemAction> actions,
+                       std::optional<std::pair<double, double>> pos,
+                       std::function<void()> onClose) {
+    std::optional<ui::TapPos> tap;
+    if (pos) tap = ui::TapPos{pos->first, pos->second};
+    ui::showActionsDialog(std::move(actions), std::move(onClose), tap);
+  };
+  env.closeActions = [] { ui::closeActions(); };
+  return env;
 }
 
 void App::connectSources() {

@@ -23,6 +23,9 @@ class AppState;
 class AppearanceState;
 class MyAudioHandler;
 class PlaybackState;
+class PluginManager;
+struct PluginSourceEnv;
+class FileCache;
 class SelectionState;
 class ThumbnailCache;
 namespace theme {
@@ -53,11 +56,16 @@ class App : public Gtk::EventBox {
   void onWindowClose();
   // Connects the local sources' menus to the screens, once per source.
   void connectSources();
+  PluginSourceEnv pluginEnv();
 
   // Destroyed in reverse order: the application state before the playback
   // state it drives, both before the media session.
   std::unique_ptr<MyAudioHandler> handler_;
   std::unique_ptr<PlaybackState> playbackState_;
+  // Plugin pictures are kept for 10 minutes.
+  std::unique_ptr<FileCache> pluginPictures_;
+  // Gone after the application state, whose source map shares its sources.
+  std::unique_ptr<PluginManager> plugins_;
   std::unique_ptr<AppState> appState_;
   std::unique_ptr<AppearanceState> appearance_;
   std::unique_ptr<ui::AppearanceTheme> appearanceTheme_;

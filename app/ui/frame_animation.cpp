@@ -29,7 +29,9 @@ void FrameAnimation::start(double from, double to, double ms, Easing easing, App
 
 void FrameAnimation::stop() {
   if (!tickId_) return;
-  widget_.remove_tick_callback(tickId_);
+  // A widget whose GTK object is already gone (its owner being destroyed)
+  // took its tick callbacks with it.
+  if (GTK_IS_WIDGET(widget_.gobj())) widget_.remove_tick_callback(tickId_);
   tickId_ = 0;
 }
 

@@ -4658,6 +4658,55 @@ ${value.stack}` : String(value);
       pools.delete(name);
     }
   };
+  function withCallbacks(value, pool) {
+    if (Array.isArray(value)) return value.map((v) => withCallbacks(v, pool));
+    if (value === null || typeof value !== "object") return value;
+    const out = {};
+    for (const [key, v] of Object.entries(value)) {
+      if (key === "callback" && typeof v === "function") out._callbackName = pool.add(v);
+      else out[key] = withCallbacks(v, pool);
+    }
+    return out;
+  }
+  var PS = (name, argument) => Promise.resolve(send("PS." + name, argument));
+  async function pageIdAt(position) {
+    const name = await PS("currPageStackName_getAsync");
+    return `${name}.${Math.max(0, position)}`;
+  }
+  var pages = {
+    // Creates (or empties) the stacks and makes the first one current.
+    async init(names, current = names[0]) {
+      await PS("initPageStacksAsync", names);
+      await PS("currPageStackName_setAsync", current);
+    },
+    use: (name) => PS("currPageStackName_setAsync", name),
+    current: () => PS("currPageStackName_getAsync"),
+    length: () => PS("currPageStack.length_getAsync"),
+    top: () => PS("currPageStack.last_getAsync"),
+    id: () => PS("currPage.IdAsync"),
+    pop: () => PS("currPageStack.popAsync"),
+    async push(page) {
+      const id = await pageIdAt(await PS("currPageStack.length_getAsync"));
+      return PS("currPageStack.pushAsync", withCallbacks(page, poolManager.makePool(id)));
+    },
+    // Replaces the top page (the first page of an empty stack).
+    async replaceTop(page) {
+      const id = await pageIdAt(await PS("currPageStack.length_getAsync") - 1);
+      return PS("currPageStack.last_setAsync", withCallbacks(page, poolManager.makePool(id)));
+    },
+    async setSections(sections) {
+      const id = await PS("currPage.IdAsync");
+      return PS("currMusicPage.sectionlist_setAsync", withCallbacks(sections, poolManager.makePool(id)));
+    },
+    async setHeader(header) {
+      const id = await PS("currPage.IdAsync");
+      return PS("currMusicPage.header_setAsync", withCallbacks(header, poolManager.makePool(id)));
+    },
+    async setActionBtn(button) {
+      const id = await PS("currPage.IdAsync");
+      return PS("currMusicPage.actionBtn_setAsync", withCallbacks(button, poolManager.makePool(id)));
+    }
+  };
   var kSnippetSource = "<MpJsRuntime eval async>";
   var kSnippetPrologueLines = 2;
   async function addMappingsToErrorAsync(error, codeText) {
@@ -4705,7 +4754,10 @@ ${value.stack}` : String(value);
     _poolManager: poolManager,
     _actions: [],
     // Calls the main-side host function "PS." + name; resolves with its result.
-    _PS: (name, argument) => Promise.resolve(send("PS." + name, argument)),
+    _PS: PS,
+    // The page-stack helpers above.
+    pages,
+    withCallbacks,
     source: { eventListeners: {} },
     queue: { eventListeners: {} },
     playback: { eventListeners: {} }

@@ -1,6 +1,6 @@
 #pragma once
-// Lyrics as a lyrics plugin answers them, and timed (LRC) lines parsed from
-// them for the lyrics view: which line is current, where to scroll.
+// Timed (LRC) lines parsed from lyrics for the lyrics view: which line is
+// current, where to scroll.
 
 #include <chrono>
 #include <cstddef>
@@ -11,17 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/model/lyrics_obj.h"
+
 namespace tw {
-
-struct LyricsObj {
-  // LRC text when isSynced.
-  std::string text;
-  bool isSynced = false;
-  // A note shown under the lyrics (where they came from).
-  std::optional<std::string> descr;
-
-  bool operator==(const LyricsObj&) const = default;
-};
 
 struct LyricsLine {
   std::chrono::milliseconds time{0};
@@ -58,14 +50,3 @@ int currentLyricsLineIdx(const std::vector<LyricsLine>& lines, std::chrono::mill
 int lyricsScrollTarget(const std::vector<LyricsLine>& lines, int idx);
 
 }  // namespace tw
-
-template <>
-struct std::hash<tw::LyricsObj> {
-  std::size_t operator()(const tw::LyricsObj& o) const noexcept {
-    std::size_t h = std::hash<std::string>{}(o.text);
-    auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
-    mix(std::hash<bool>{}(o.isSynced));
-    mix(o.descr ? std::hash<std::string>{}(*o.descr) : 0x51ed27ULL);
-    return h;
-  }
-};

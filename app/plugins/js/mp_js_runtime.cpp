@@ -1,6 +1,7 @@
 #include "plugins/js/mp_js_runtime.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -111,6 +112,7 @@ void MpJsRuntime::loadPlugin(const nlohmann::json& args, Reply reply) {
   if (args.empty() || !args[0].is_string()) throw std::runtime_error("Pattern matching error");
   std::string path = args[0].get<std::string>();
   std::string source = readUtf8File(path);  // an unreadable file fails the call
+  filesRoot_ = std::filesystem::path(path).parent_path().string();
   try {
     JsOutcome out = evaluate(source, path);
     runJobs();

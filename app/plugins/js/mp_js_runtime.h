@@ -98,6 +98,8 @@ class MpJsRuntime final : public EngineHost {
   void registerWorkerChannels();
   void registerTimerChannels();
   void requirePermission(const std::string& permission, const std::string& channel) const;
+  // The file a plugin names: below filesRoot_ once a plugin is loaded.
+  std::string filePath(const nlohmann::json& arg) const;
   HostReply fetchChannel(const nlohmann::json& arg);
   HostReply fetcherFetch(const std::shared_ptr<http::BytesFetcher>& fetcher, const std::string& url,
                          const nlohmann::json& options);
@@ -124,6 +126,9 @@ class MpJsRuntime final : public EngineHost {
   std::map<int64_t, std::shared_ptr<http::BytesFetcher>> fetchers_;
   int64_t fetcherIdCounter_ = 0;
   std::set<std::string> permissions_;
+  // Once a plugin script is loaded, its folder: the file channels take only
+  // paths inside it.
+  std::string filesRoot_;
 
   std::map<std::string, Channel> channels_;
   std::map<int64_t, std::function<HostReply(const nlohmann::json&)>> callables_;

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/files/confined_path.h"
 #include "core/utils/base64.h"
 #include "core/utils/js_escape.h"
 #include "plugins/http/mp_abort_exception.h"
@@ -64,6 +65,12 @@ std::optional<http::ProxyMap> proxyMapOf(const json& value) {
 }
 
 }  // namespace
+
+std::string MpJsRuntime::filePath(const json& arg) const {
+  std::string path = pathArg(arg);
+  if (filesRoot_.empty()) return path;
+  return confinedPath(filesRoot_, path).string();
+}
 
 void MpJsRuntime::requirePermission(const std::string& permission,
                                     const std::string& channel) const {
@@ -188,7 +195,7 @@ void MpJsRuntime::registerWorkerChannels() {
   channels_["MP.runtime.fs.readFile"] = [this](const json& arg) {
     requirePermission("read", "MP.runtime.fs.readFile");
     try {
-      return HostReply::resolved(jsonValue(readFile(pathArg(arg))));
+      return HostReply::resolved(jsonValue(readFile(filePath(arg))));
     } catch (const std::exception& e) {
       return HostReply::rejected(e.what());
     }
@@ -196,11 +203,11 @@ void MpJsRuntime::registerWorkerChannels() {
   channels_["MP.runtime.fs.existsSync"] = [this](const json& arg) {
     requirePermission("read", "MP.runtime.fs.existsSync");
     std::error_code ec;
-    return HostReply::of(jsonValue(std::filesystem::exists(pathArg(arg), ec)));
+    return HostReply::of(jsonValue(std::filesystem::exists(filePath(arg), ec)));
   };
   channels_["MP.runtime.fs.readFileSync"] = [this](const json& arg) {
     requirePermission("read", "MP.runtime.fs.readFileSync");
-    return HostReply::of(jsonValue(readFile(pathArg(arg))));
+    return HostReply::of(jsonValue(readFile(filePath(arg))));
   };
   channels_["MP.getProxyConfig"] = [this](const json&) {
     return HostReply::of(proxyConfig_ ? jsonValue(*proxyConfig_) : HostValue::json("null"));

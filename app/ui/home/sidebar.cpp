@@ -63,7 +63,7 @@ std::vector<Sidebar::Entry> Sidebar::entries() const {
     else if (id == "TempFsSource")
       list.push_back({l.Selected_folder, icons::kFolder, id});
     else
-      list.push_back({id, icons::kPlugin, id});
+      list.push_back({source->displayTitle(), icons::kPlugin, id});
   }
   return list;
 }

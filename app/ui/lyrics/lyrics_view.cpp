@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/log/logger.h"
 #include "core/texts/lang.h"
 #include "playback/playback.h"
 #include "ui/theme/icons.h"
@@ -281,6 +282,7 @@ void LyricsView::updatePosition() {
 
 void LyricsView::markCurrent(int idx) {
   currIdx_ = idx;
+  gLogger.view("Lyrics current line: " + std::to_string(idx));
   for (int i = 0; i < int(rowContent_.size()); ++i) {
     auto style = rowContent_[i]->get_style_context();
     if (i == idx)

@@ -105,6 +105,66 @@ const poolManager = {
   },
 };
 
+// ---- page objects with callbacks ----------------------------------------------
+
+// A copy of `value` in which every "callback" function is kept in `pool` and
+// replaced by "_callbackName", the name the host calls it by.
+function withCallbacks(value, pool) {
+  if (Array.isArray(value)) return value.map((v) => withCallbacks(v, pool));
+  if (value === null || typeof value !== 'object') return value;
+  const out = {};
+  for (const [key, v] of Object.entries(value)) {
+    if (key === 'callback' && typeof v === 'function') out._callbackName = pool.add(v);
+    else out[key] = withCallbacks(v, pool);
+  }
+  return out;
+}
+
+const PS = (name, argument) => Promise.resolve(send('PS.' + name, argument));
+
+// The id the page at `position` of the current stack has.
+async function pageIdAt(position) {
+  const name = await PS('currPageStackName_getAsync');
+  return `${name}.${Math.max(0, position)}`;
+}
+
+// Page stacks: a page's callbacks go into the pool named by the page's id,
+// which the host frees when the page leaves its stack.
+const pages = {
+  // Creates (or empties) the stacks and makes the first one current.
+  async init(names, current = names[0]) {
+    await PS('initPageStacksAsync', names);
+    await PS('currPageStackName_setAsync', current);
+  },
+  use: (name) => PS('currPageStackName_setAsync', name),
+  current: () => PS('currPageStackName_getAsync'),
+  length: () => PS('currPageStack.length_getAsync'),
+  top: () => PS('currPageStack.last_getAsync'),
+  id: () => PS('currPage.IdAsync'),
+  pop: () => PS('currPageStack.popAsync'),
+  async push(page) {
+    const id = await pageIdAt(await PS('currPageStack.length_getAsync'));
+    return PS('currPageStack.pushAsync', withCallbacks(page, poolManager.makePool(id)));
+  },
+  // Replaces the top page (the first page of an empty stack).
+  async replaceTop(page) {
+    const id = await pageIdAt((await PS('currPageStack.length_getAsync')) - 1);
+    return PS('currPageStack.last_setAsync', withCallbacks(page, poolManager.makePool(id)));
+  },
+  async setSections(sections) {
+    const id = await PS('currPage.IdAsync');
+    return PS('currMusicPage.sectionlist_setAsync', withCallbacks(sections, poolManager.makePool(id)));
+  },
+  async setHeader(header) {
+    const id = await PS('currPage.IdAsync');
+    return PS('currMusicPage.header_setAsync', withCallbacks(header, poolManager.makePool(id)));
+  },
+  async setActionBtn(button) {
+    const id = await PS('currPage.IdAsync');
+    return PS('currMusicPage.actionBtn_setAsync', withCallbacks(button, poolManager.makePool(id)));
+  },
+};
+
 // ---- error mapping -------------------------------------------------------------
 
 const kSnippetSource = '<MpJsRuntime eval async>';
@@ -160,7 +220,10 @@ g.marrowdeck = {
   _poolManager: poolManager,
   _actions: [],
   // Calls the main-side host function "PS." + name; resolves with its result.
-  _PS: (name, argument) => Promise.resolve(send('PS.' + name, argument)),
+  _PS: PS,
+  // The page-stack helpers above.
+  pages,
+  withCallbacks,
   source: { eventListeners: {} },
   queue: { eventListeners: {} },
   playback: { eventListeners: {} },
