@@ -1,6 +1,7 @@
 // What the paired device sends: the message envelope (length, JSON header,
 // body), the file list of a FILE_LIST body and the file record of a FILE
-// body. Each decoder refuses with InvalidMessageError or decodes to
+// body, and the discovery datagrams anyone on the network may send. Each
+// decoder refuses with InvalidMessageError or decodes to
 // something that encodes back to the same decoding, and the header can be
 // logged and copied as the sync code does.
 
@@ -8,8 +9,10 @@
 
 #include <cstdint>
 #include <string>
+#include <variant>
 
 #include "support/fuzz_support.h"
+#include "sync/udp/datagram.h"
 #include "sync/wire/file_dto.h"
 #include "sync/wire/file_info.h"
 #include "sync/wire/limits.h"
@@ -83,14 +86,29 @@ void fileRecord(const std::string& bytes) {
               "the streamed prefix differs from the whole record");
 }
 
+// A discovery datagram from anyone on the network.
+void datagram(const std::string& bytes) {
+  const auto parsed = parseDatagram(bytes);
+  if (!parsed) return;
+  fuzz::check(bytes.size() <= kMaxDatagramBytes, "a datagram past its bound");
+  if (const auto* info = std::get_if<InfoDatagram>(&*parsed)) {
+    fuzz::check(info->name.size() <= kMaxDeviceNameBytes, "a device name past its bound");
+    const auto again = parseDatagram(makeInfoDatagram(info->ip, info->wsPort, info->name));
+    fuzz::check(again && std::get_if<InfoDatagram>(&*again) &&
+                    std::get<InfoDatagram>(*again).name == info->name,
+                "an announcement we make of a heard device is not heard back");
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider in(data, size);
-  const int which = in.ConsumeIntegralInRange(0, 2);
+  const int which = in.ConsumeIntegralInRange(0, 3);
   const std::string bytes = in.ConsumeRemainingBytesAsString();
   if (which == 0) envelope(bytes);
   if (which == 1) fileList(bytes);
   if (which == 2) fileRecord(bytes);
+  if (which == 3) datagram(bytes);
   return 0;
 }
