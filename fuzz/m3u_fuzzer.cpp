@@ -57,6 +57,7 @@ void readAsTheUserOpensIt(std::string_view text) {
 // Tracks written by the player read back as themselves.
 void writeAndReadBack(FuzzedDataProvider& in) {
   std::vector<std::string> paths;
+  std::vector<std::string> written;
   std::string text = "#EXTM3U";
   const int count = in.ConsumeIntegralInRange(1, 3);
   for (int i = 0; i < count; ++i) {
@@ -80,17 +81,20 @@ void writeAndReadBack(FuzzedDataProvider& in) {
     if (path.back() == '/') continue;
     text += m3uRecord(seconds, artist, title, path, playlistsDir());
     paths.push_back(canonicalPath(path));
+    written.push_back(path);
   }
   fuzz::putFile(fmtPlaylistPath(playlistsDir(), "written"), text);
   M3uRead read = readPlaylistCanonical("written", playlistsDir());
   if (read.entries != paths) fuzz::fail("a written playlist reads back other tracks");
   bool plain = true;
-  for (const auto& p : paths) {
+  // Judged by the paths as written: a "name/.." may hide anything.
+  for (const auto& p : written) {
     plain = plain && fuzz::isValidUtf8(p) && std::none_of(p.begin(), p.end(), [](char c) {
               return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F;
             });
   }
-  if (plain) fuzz::check(read.complete, "a playlist the player wrote counts as not understood");
+  if (plain && !read.complete)
+    fuzz::fail("a playlist the player wrote counts as not understood: " + fuzz::escaped(text));
 }
 
 }  // namespace

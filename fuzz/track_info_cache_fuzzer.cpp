@@ -34,6 +34,8 @@ std::vector<std::string> filesOf(const Json& entries) {
   for (const auto& [key, entry] : entries.get_ref<const Json::object_t&>()) {
     // Keys of names that are not UTF-8 hold NULs; such names are not made here.
     if (key.empty() || key.find_first_of(std::string_view("/\0", 2)) != std::string::npos) continue;
+    // The folder listing gives only these.
+    if (!key.ends_with(".mp3") && !key.ends_with(".m4a")) continue;
     files.push_back(kFolder + "/" + key);
   }
   return files;
@@ -77,7 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto stored = again.find(fileNameKey(kFolder));
     fuzz::check(stored != again.end(), "the folder's entries were not written");
     const MusicItems reread = getMusicItemsWithCache(files, *stored);
-    fuzz::check(entriesOf(reread) == entriesOf(items), "tracks change through the cache");
+    if (entriesOf(reread) != entriesOf(items))
+      fuzz::fail("tracks change through the cache: " + Json(entriesOf(items)).dump() + " became " +
+                 Json(entriesOf(reread)).dump());
     fuzz::putFile(path, std::string_view(reinterpret_cast<const char*>(data), size));
   }
   return 0;

@@ -104,8 +104,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const auto opcode = static_cast<WsOpcode>(std::stoi(event.substr(1, colon - 1)));
       again += encodeWsFrame(true, opcode, payload, mask);
     } else {
-      const auto opcode = event[0] == 'T' ? WsOpcode::text : WsOpcode::binary;
-      again += encodeWsFrame(true, opcode, payload, mask);
+      // In frames no longer than the parser takes, as the sender cuts them.
+      auto opcode = event[0] == 'T' ? WsOpcode::text : WsOpcode::binary;
+      const std::size_t piece = std::max<std::uint64_t>(maxFrame, 1);
+      std::size_t at = 0;
+      do {
+        const std::size_t n = std::min(piece, payload.size() - at);
+        again += encodeWsFrame(at + n == payload.size(), opcode, payload.substr(at, n), mask);
+        opcode = WsOpcode::continuation;
+        at += n;
+      } while (at < payload.size());
     }
   }
   const Parsed reparsed = parse(again, expectMasked, maxFrame, cuts);

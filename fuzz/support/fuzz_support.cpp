@@ -55,18 +55,19 @@ const std::string& inputFile(std::string_view bytes) {
 }
 
 const std::string& scratchDir() {
-  static const std::string dir = [] {
+  // Never freed: the folder is removed at exit, after static objects are gone.
+  static const std::string* dir = [] {
     std::string base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "";
     if (base.empty()) base = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp";
-    std::string pattern = base + "/tw-fuzz.XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) fail("cannot make a scratch folder");
+    auto* made = new std::string(base + "/tw-fuzz.XXXXXX");
+    if (::mkdtemp(made->data()) == nullptr) fail("cannot make a scratch folder");
     std::atexit([] {
       std::error_code ec;
-      std::filesystem::remove_all(scratchDir(), ec);
+      std::filesystem::remove_all(*dir, ec);
     });
-    return pattern;
+    return made;
   }();
-  return dir;
+  return *dir;
 }
 
 void putFile(const std::string& path, std::string_view bytes) {
@@ -92,6 +93,21 @@ bool isValidUtf8(std::string_view text) {
     text.remove_prefix(nul + 1);
   }
   return true;
+}
+
+std::string escaped(std::string_view text) {
+  static const char* kHex = "0123456789abcdef";
+  std::string out;
+  for (unsigned char c : text) {
+    if (c >= 0x20 && c < 0x7F && c != '\\') {
+      out += static_cast<char>(c);
+    } else {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
 }
 
 void fail(const std::string& what) {

@@ -34,6 +34,8 @@ void putFile(const std::string& path, std::string_view bytes);
 std::string readFile(const std::string& path);
 
 bool isValidUtf8(std::string_view text);
+// The text with bytes outside printable ASCII as \xHH, for messages.
+std::string escaped(std::string_view text);
 
 // Aborts with the message: a property the player relies on does not hold.
 [[noreturn]] void fail(const std::string& what);
