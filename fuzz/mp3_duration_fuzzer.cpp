@@ -28,13 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (walked) {
     fuzz::check(walked->count() > 0, "a walked duration that is not positive");
-    // Counted frames do not overlap, and no frame plays longer than 1 ms
-    // per byte (MPEG-2.5 layer III at 8 kbit/s and 8 kHz).
+    // Counted frames do not overlap, and no frame plays much longer than
+    // 1 ms per byte: the slowest is MPEG-2 layer III at 8 kbit/s and
+    // 22,050 Hz, 26 bytes (rounded down) for 26.1 ms.
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const bool vbrHeader = bytes.find("Xing") != bytes.npos || bytes.find("Info") != bytes.npos ||
                            bytes.find("VBRI") != bytes.npos;
     if (!vbrHeader) {
-      fuzz::check(walked->count() <= std::int64_t(size) * 1000 + 16,
+      fuzz::check(walked->count() <= std::int64_t(size) * 1005 + 16,
                   "the walk counts more frames than the file holds");
     }
   }
