@@ -93,7 +93,14 @@ TEST_F(PlaybackMediaSessionTest, PlayerctlSeesAndDrivesPlayback) {
         return playback.queue.currentIdx() == 1 && playback.playState() == PlayState::playing;
       },
       10s));
-  EXPECT_EQ(playerctl({"metadata", "title"}), "Second Song");
+  // The new metadata reaches the bus after the state change.
+  std::string title;
+  EXPECT_TRUE(iterateMainLoopUntil(
+      [&] {
+        return (title = playerctl({"metadata", "title"})) == "Second Song";
+      },
+      5s))
+      << title;
   EXPECT_EQ(playerctl({"status"}), "Playing");
 }
 

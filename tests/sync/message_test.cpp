@@ -37,6 +37,14 @@ TEST(SyncMessage, RefusesBrokenEnvelopes) {
       {"header not an object", std::string("\0\0\0\x02", 4) + "[]"},
       {"header without type", std::string("\0\0\0\x02", 4) + "{}"},
       {"type not a string", std::string("\0\0\0\x0a", 4) + R"({"type":1})"},
+      // Copied or logged, it would overflow the stack.
+      {"header nested 100,000 deep",
+       [] {
+         const std::string head = R"({"type":"ACK","version":)" + std::string(100000, '[') +
+                                  std::string(100000, ']') + "}";
+         const auto n = static_cast<std::uint32_t>(head.size());
+         return std::string{char(n >> 24), char(n >> 16), char(n >> 8), char(n)} + head;
+       }()},
   };
   for (const auto& [what, bytes] : cases) {
     SCOPED_TRACE(what);

@@ -232,6 +232,20 @@ TEST(SyncConnection, DropsInvalidMessagesAndGoesOn) {
     pass.header["priority"] = "self";
     pass.body = R"([{"type":"_CLEAN_DIFF"},{"type":"_CLEAN_FILES"}])";
     raw.sendMessage(pass);
+    // Headers and steps nested 100,000 deep: refused before anything copies
+    // or logs them.
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const auto envelope = [](const std::string& head, const std::string& body) {
+      const auto n = static_cast<std::uint32_t>(head.size());
+      return std::string{char(n >> 24), char(n >> 16), char(n >> 8), char(n)} + head + body;
+    };
+    raw.sendRaw(encodeWsFrame(true, WsOpcode::binary,
+                              envelope(R"({"type":"START_SYNCING","version":)" + deep + "}", ""),
+                              mask));
+    raw.sendRaw(encodeWsFrame(true, WsOpcode::binary,
+                              envelope(R"({"type":"PASS_TRANSACTIONS","priority":"self"})",
+                                       R"([{"type":"_CLEAN_FILES","x":)" + deep + "}]"),
+                              mask));
     raw.sendMessage(Message::ofType("PING"));
     auto answer = raw.next();
     ASSERT_TRUE(answer);

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "core/files/file_io.h"
 #include "core/log/logger.h"
 #include "core/texts/lang.h"
 #include "library/fs/files.h"
@@ -132,7 +133,14 @@ bool FsPlaylist::addToPlaylist(const std::string& name,
   if (refuse(name)) return failed(name);
   const std::string path = fmtPlaylistPath(dir_, name);
   if (!existsFile(path)) return false;  // vanished: nothing to add to
-  if (!appendToFile(path, recordsOf(tracks))) return failed(name);
+  // Rewritten whole rather than appended to: an append cut short by a full
+  // disk or a kill leaves half a record at the end of the user's playlist.
+  auto read = readWholeFile(path);
+  if (!read.ok()) {
+    gLogger.error("Cannot add to the playlist: " + read.error);
+    return failed(name);
+  }
+  if (!writeToFile(path, *read.text + recordsOf(tracks))) return failed(name);
   return true;
 }
 

@@ -1,5 +1,7 @@
 #include "sync/wire/message.h"
 
+#include "core/files/json_fast_parse.h"
+
 namespace tw {
 
 Message Message::ofType(std::string_view type) {
@@ -40,9 +42,18 @@ std::uint32_t readHeaderLength(std::string_view b) {
 }
 
 Json parseHeader(std::string_view text) {
-  Json header = Json::parse(text, nullptr, false);
-  if (header.is_discarded() || !header.is_object())
+  // Bounded: the header is copied and written out (logs, answers)
+  // recursively, so a partner's header thousands of levels deep would
+  // overflow the stack.
+  Json header;
+  try {
+    header = parseJsonBounded(text);
+  } catch (const JsonTooDeepError& e) {
+    throw InvalidMessageError(std::string("the header is ") + e.what());
+  } catch (const Json::exception&) {
     throw InvalidMessageError("the header is not a JSON object");
+  }
+  if (!header.is_object()) throw InvalidMessageError("the header is not a JSON object");
   auto type = header.find("type");
   if (type == header.end() || !type->is_string())
     throw InvalidMessageError("the header has no type");

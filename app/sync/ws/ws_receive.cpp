@@ -1,6 +1,7 @@
 // WsHandler: what the partner sends, and the answers to its requests.
 
 #include "core/async/main_loop.h"
+#include "core/files/json_fast_parse.h"
 #include "core/texts/lang.h"
 #include "library/fs/files.h"
 #include "sync/files/file_names.h"
@@ -115,8 +116,14 @@ Task<void> WsHandler::onEndSyncingAsync() {
 }
 
 void WsHandler::onPassTransactions(const Message& message) {
-  Json steps = Json::parse(message.body, nullptr, false);
-  if (steps.is_discarded() || !steps.is_array()) {
+  // Bounded like every header: refused steps are written to the log.
+  Json steps;
+  try {
+    steps = parseJsonBounded(message.body);
+  } catch (const std::exception&) {
+    steps = nullptr;
+  }
+  if (!steps.is_array()) {
     logger().warn("Dropped PASS_TRANSACTIONS: its body is not a list of steps");
     return;
   }
