@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "library/tags/id3/mp3_duration.h"
+#include "core/media/mp3_duration.h"
 #include "support/fuzz_support.h"
 
 using namespace tw;

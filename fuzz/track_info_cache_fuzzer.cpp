@@ -10,7 +10,7 @@
 
 #include "library/cache/track_info_cache.h"
 #include "library/fs/files.h"
-#include "library/model/item.h"
+#include "core/model/item.h"
 #include "library/scan/music_file_reader.h"
 #include "support/fuzz_support.h"
 

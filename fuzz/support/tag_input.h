@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "library/model/tags.h"
+#include "core/model/tags.h"
 
 namespace tw::fuzz {
 

@@ -34,7 +34,7 @@
 #include "input/key_binding.h"
 #include "input/keyboard_handler.h"
 #include "library/cache/track_info_cache.h"
-#include "library/model/item.h"
+#include "core/model/item.h"
 #include "library/playlists/fs_playlist.h"
 #include "support/captured_output.h"
 #include "support/temp_dir.h"
