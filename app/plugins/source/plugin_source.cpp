@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "core/files/file_io.h"
-#include "core/texts/lang.h"
 #include "core/stores/file_cache.h"
+#include "core/texts/lang.h"
 #include "playback/playback.h"
 #include "plugins/http/picture_download.h"
 #include "plugins/http/proxy_config.h"

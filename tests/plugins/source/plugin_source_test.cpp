@@ -10,9 +10,9 @@
 #include <filesystem>
 
 #include "core/async/main_loop.h"
-#include "core/utils/event_registrar.h"
-#include "core/stores/file_cache.h"
 #include "core/model/dialog_funcs.h"
+#include "core/stores/file_cache.h"
+#include "core/utils/event_registrar.h"
 #include "playback/autoplay_sources.h"
 #include "playback/gst/gst_audio_player.h"
 #include "playback/playback.h"
@@ -352,6 +352,41 @@ TEST_F(BadPluginTest, PluginsThatFailToLoadAreErroredAndTheOthersKeepWorking) {
   EXPECT_THROW(run(missing), std::runtime_error);
   auto errored = manager->loadPluginAsync("c-init-throws");
   EXPECT_THROW(run(errored), std::runtime_error);
+}
+
+TEST_F(BadPluginTest, APluginHandsThePlayerAByteStreamOrFailsTheTrackWhenItChoosesNothing) {
+  install("e-bytes",
+          "globalThis.plugin = { async initAsync() {},\n"
+          "  async setPlaybackSourceAsync(track) {\n"
+          "    await marrowdeck._PS('playback.setByteStreamSourceAsync', track);\n"
+          "    await marrowdeck._PS('playback.pushBufferAsync', [1, 2, 3]);\n"
+          "  } };");
+  install("f-nothing",
+          "globalThis.plugin = { async initAsync() {}, async setPlaybackSourceAsync() {} };");
+  load();
+
+  auto track = MusicItem::fromJson(Json::parse(R"({"id":"b1","title":"Bytes"})"), "e-bytes");
+  auto asking = manager->source("e-bytes")->playbackInputAsync(track);
+  PlaybackInput input = run(asking);
+  EXPECT_EQ(input.kind, PlaybackInput::Kind::byteStream);
+  ASSERT_TRUE(input.stream);
+  // Pushed before the player opened the stream: the bytes wait for it.
+  EXPECT_EQ(input.stream->waitingBytes(), 3u);
+
+  auto none = MusicItem::fromJson(Json::parse(R"({"id":"n1"})"), "f-nothing");
+  auto failing = manager->source("f-nothing")->playbackInputAsync(none);
+  try {
+    run(failing);
+    ADD_FAILURE() << "a plugin that chose nothing played";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("chose no URL or byte stream"), std::string::npos)
+        << e.what();
+  }
+  // Bytes pushed with no stream open fail the host call.
+  EXPECT_NE(snippetError(*manager->source("f-nothing"),
+                         "await marrowdeck._PS('playback.pushBufferAsync', [1]);")
+                .find("No byte stream is open"),
+            std::string::npos);
 }
 
 TEST_F(BadPluginTest, MalformedObjectsAndArgumentsFailTheHostCallWithTheReason) {
