@@ -17,12 +17,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 namespace {
 
 void checkTags(const Tags& tags) {
-  fuzz::checkUtf8(tags.title, "the ID3v1 title");
-  fuzz::checkUtf8(tags.artist, "the ID3v1 artist");
-  fuzz::checkUtf8(tags.album, "the ID3v1 album");
-  fuzz::checkUtf8(tags.year, "the ID3v1 year");
-  fuzz::checkUtf8(tags.track, "the ID3v1 track");
-  fuzz::checkUtf8(tags.genre, "the ID3v1 genre");
+  fuzz::checkTagsUtf8(tags, "the ID3v1");
 }
 
 }  // namespace

@@ -23,11 +23,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 namespace {
 
 void checkTags(const Tags& tags) {
-  fuzz::checkUtf8(tags.title, "the title");
-  fuzz::checkUtf8(tags.artist, "the artist");
-  fuzz::checkUtf8(tags.album, "the album");
-  fuzz::checkUtf8(tags.year, "the year");
-  fuzz::checkUtf8(tags.genre, "the genre");
+  fuzz::checkTagsUtf8(tags, "the M4A");
 }
 
 void readAsTheScanDoes(const std::string& path) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "core/log/logger.h"
 
@@ -117,6 +118,13 @@ void fail(const std::string& what) {
 
 void checkUtf8(const std::optional<std::string>& text, const char* what) {
   if (text && !isValidUtf8(*text)) fail(std::string(what) + " is not valid UTF-8");
+}
+
+void checkTagsUtf8(const Tags& tags, const std::string& reader) {
+  const std::pair<const std::optional<std::string>*, const char*> fields[] = {
+      {&tags.title, "title"}, {&tags.artist, "artist"}, {&tags.album, "album"},
+      {&tags.year, "year"},   {&tags.track, "track"},   {&tags.genre, "genre"}};
+  for (const auto& [text, name] : fields) checkUtf8(*text, (reader + " " + name).c_str());
 }
 
 }  // namespace tw::fuzz

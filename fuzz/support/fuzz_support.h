@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/model/tags.h"
+
 namespace tw::fuzz {
 
 // Sends the program's own diagnostics (the loggers write to standard output)
@@ -43,5 +45,8 @@ inline void check(bool ok, const char* what) {
   if (!ok) fail(what);
 }
 void checkUtf8(const std::optional<std::string>& text, const char* what);
+// Every text field of tags read from a file is valid UTF-8 (`reader` names
+// the reader in the failure).
+void checkTagsUtf8(const Tags& tags, const std::string& reader);
 
 }  // namespace tw::fuzz
