@@ -19,7 +19,10 @@
 #include "playback/gst/gst_audio_player.h"
 #include "playback/media_session/audio_handler.h"
 #include "state/playback_state.h"
+#include "plugins/downloads/downloads_state.h"
+#include "plugins/downloads/track_saver.h"
 #include "plugins/manager/plugin_manager.h"
+#include "ui/dialogs/dialogs.h"
 #include "ui/actions/snack_bar.h"
 #include "ui/actions/tap_handlers.h"
 #include "ui/appearance/appearance_theme.h"
@@ -41,8 +44,9 @@ App& App::attach(Gtk::Window& window, std::unique_ptr<MyAudioHandler> handler) {
 App::App(Gtk::Window& window, std::unique_ptr<MyAudioHandler> handler)
     : handler_(std::move(handler)) {
   // The shared state objects, in the order the rest relies on.
-  playbackState_ =
-      std::make_unique<PlaybackState>(std::make_unique<GstAudioPlayer>(), handler_.get());
+  downloads_ = std::make_unique<DownloadsState>();
+  playbackState_ = std::make_unique<PlaybackState>(std::make_unique<GstAudioPlayer>(),
+                                                   handler_.get(), downloads_.get());
   plugins_ = std::make_unique<PluginManager>(config.pluginsDir(), pluginEnv());
   appState_ = std::make_unique<AppState>(config, playbackState_->playback(), plugins_.get());
   plugins_->env().autoplay = &appState_->autoplaySources();
@@ -74,6 +78,7 @@ App::App(Gtk::Window& window, std::unique_ptr<MyAudioHandler> handler)
   context_.thumbnailLoader = thumbnailLoader_.get();
   context_.theme = theme_.get();
   context_.appearance = appearance_.get();
+  context_.downloads = downloads_.get();
   context_.showSnackBar = [this](const std::string& text) { snackBars_->show(text); };
   context_.redrawAll = [this] {
     if (home_) home_->rebuild();
@@ -108,6 +113,23 @@ PluginSourceEnv App::pluginEnv() {
   env.playback = &playbackState_->playback();
   env.events = &eventRegistrar();
   env.pictureCache = pluginPictures_.get();
+  webFiles_ = std::make_unique<FileCache>(FileCache::pictures().dir() + "-tracks",
+                                          std::chrono::hours(24 * 30));
+  TrackSaver::Env saving;
+  saving.musicDir = []() -> std::optional<std::string> {
+    if (!config.isMusicSourceDirValid()) return std::nullopt;
+    return config.musicDir;
+  };
+  saving.askFileExists = [](std::string alternativePath) {
+    return ui::showRenameFileDialogAsync(std::move(alternativePath));
+  };
+  // The local source lists the new file at once.
+  saving.onSaved = [this](const std::string&) {
+    if (appState_) appState_->reloadFsSource().detach();
+  };
+  saver_ = std::make_unique<TrackSaver>(std::move(saving), *webFiles_);
+  env.downloads = downloads_.get();
+  env.saver = saver_.get();
   env.updateAppState = [this] {
     if (appState_) appState_->notifyListeners();
   };

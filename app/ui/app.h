@@ -21,6 +21,8 @@ namespace tw {
 
 class AppState;
 class AppearanceState;
+class DownloadsState;
+class TrackSaver;
 class MyAudioHandler;
 class PlaybackState;
 class PluginManager;
@@ -61,6 +63,11 @@ class App : public Gtk::EventBox {
   // Destroyed in reverse order: the application state before the playback
   // state it drives, both before the media session.
   std::unique_ptr<MyAudioHandler> handler_;
+  // Made first: playback and the plugins report their downloads to it.
+  std::unique_ptr<DownloadsState> downloads_;
+  // Cached copies of plugin tracks, and the saving of tracks into the music folder.
+  std::unique_ptr<FileCache> webFiles_;
+  std::unique_ptr<TrackSaver> saver_;
   std::unique_ptr<PlaybackState> playbackState_;
   // Plugin pictures are kept for 10 minutes.
   std::unique_ptr<FileCache> pluginPictures_;

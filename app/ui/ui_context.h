@@ -17,6 +17,7 @@ namespace tw {
 class AppState;
 class AppearanceState;
 class Config;
+class DownloadsState;
 class FocusManagerState;
 class PlaybackState;
 class Playback;
@@ -46,6 +47,8 @@ struct UiContext {
   ui::ThumbnailLoader* thumbnailLoader = nullptr;
   theme::ThemeSheet* theme = nullptr;
   AppearanceState* appearance = nullptr;
+  // The downloads in progress; may be null (no indicator, no loading marks).
+  DownloadsState* downloads = nullptr;
   // The keyboard set-up (key table and focus states); null in screen tests.
   ui::KeyboardBridge* keyboard = nullptr;
   // Keyboard focus over the panes; null until the keyboard is set up.

@@ -2,8 +2,9 @@
 // 10 MB MP3 and a 10 MB M4A (movie first, so every chunk offset moves, and
 // movie last) with a 500 KB cover, made by ffmpeg in a temporary folder.
 //  - time of the tag step alone: median of 30 runs (target <= 20 ms)
-//  - peak heap of a save (the downloaded bytes, the tag step, writing the
-//    file) against the file's size (target <= 3x): every byte live at once,
+//  - one whole save as the player does it (writeBytesWithTagsToFile: the tag
+//    step, the unnamed file written, flushed to disk and linked in place)
+//  - peak heap of that save against the file's size (target <= 3x): every byte live at once,
 //    counted by this program's operator new, which TagLib's allocations and
 //    ours go through
 // The figures go to standard error, the tag step's own log lines to standard
@@ -27,6 +28,7 @@
 
 #include "core/log/logger.h"
 #include "plugins/downloads/download_funcs.h"
+#include "plugins/downloads/track_saver.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono;
@@ -117,22 +119,23 @@ void measure(const std::string& label, const fs::path& file, const std::string& 
   times.erase(times.begin(), times.begin() + 2);  // warm-up
   std::sort(times.begin(), times.end());
 
-  // One save as the downloads code does it: the body arrives in memory, is
-  // tagged, and the result is written out.
+  // One save as the player does it: the body arrives in memory, is tagged,
+  // and the result is written unnamed, flushed and linked in place.
   const long long before = gLiveBytes.load();
   gPeakBytes = before;
   long long peak = 0;
+  auto saveStart = steady_clock::now();
   {
     std::string body = source;
-    std::string tagged = tw::_addTags(std::move(body), item);
-    std::ofstream(out, std::ios::binary).write(tagged.data(), static_cast<long>(tagged.size()));
+    if (!tw::writeBytesWithTagsToFile(std::move(body), out.string(), item, true)) std::exit(1);
   }
+  const double saveMs = duration<double, std::milli>(steady_clock::now() - saveStart).count();
   peak = gPeakBytes.load() - before;
   const double mb = static_cast<double>(source.size()) / 1e6;
   std::fprintf(stderr,
                "%-34s %.1f MB: tag step median %.2f ms, max %.2f ms (target <= 20 ms); "
-               "save peak heap %.1f MB = %.2fx the file (target <= 3x)\n",
-               label.c_str(), mb, times[times.size() / 2], times.back(),
+               "whole save %.1f ms; save peak heap %.1f MB = %.2fx the file (target <= 3x)\n",
+               label.c_str(), mb, times[times.size() / 2], times.back(), saveMs,
                static_cast<double>(peak) / 1e6,
                static_cast<double>(peak) / static_cast<double>(source.size()));
 }

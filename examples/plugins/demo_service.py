@@ -5,6 +5,7 @@ Everything it serves is generated when asked: tracks are short WAV tones,
 covers are PNG squares in a colour of their own and lyrics are timed (LRC).
 
     python3 demo_service.py [--port N] [--tracks N] [--seconds N]
+                            [--audio-dir DIR] [--slow-ms N]
 
 Prints one line {"port": N} when it listens and serves until stopped (or
 until standard input closes, with --until-stdin-closes).
@@ -18,15 +19,21 @@ JSON routes:
   /api/lyrics?id=ID             {"lrc": TEXT}, 404 when the track has none
 Files:
   /audio/ID.wav   the track's sound      /covers/ID.png   a cover
+  /audio/ID.mp3, /audio/ID.m4a           with --audio-dir: the file ID.mp3 or
+                                         ID.m4a of that folder (the track's
+                                         extension says which)
+With --slow-ms N every sound is sent in 4 KiB pieces N ms apart.
 """
 import argparse
 import functools
 import io
 import json
 import math
+import os
 import struct
 import sys
 import threading
+import time
 import wave
 import zlib
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
@@ -37,7 +44,7 @@ WORDS = ["Morning", "River", "Static", "Glass", "Orbit", "Ember", "Harbour", "Ve
          "Signal", "Paper", "Silver"]
 
 
-def catalogue(count, seconds):
+def catalogue(count, seconds, audio_dir=None):
     tracks, albums = [], []
     for a, artist in enumerate(ARTISTS):
         albums.append({"id": f"al{a}", "title": f"{WORDS[a]} Sessions", "subtitle": artist,
@@ -51,6 +58,9 @@ def catalogue(count, seconds):
             "album": {"id": f"al{a}", "title": albums[a]["title"]},
             "duration": seconds, "extension": ".wav",
         })
+        for ext in (".mp3", ".m4a"):
+            if audio_dir and os.path.isfile(os.path.join(audio_dir, f"t{i}{ext}")):
+                tracks[-1]["extension"] = ext
     return tracks, albums
 
 
@@ -94,7 +104,7 @@ class Handler(BaseHTTPRequestHandler):
     def log_message(self, *args):
         pass
 
-    def send(self, body, kind="application/json", status=200):
+    def send(self, body, kind="application/json", status=200, slow_ms=0):
         if not isinstance(body, bytes):
             body = json.dumps(body).encode()
         total = len(body)
@@ -118,8 +128,15 @@ class Handler(BaseHTTPRequestHandler):
         if status == 206:
             self.send_header("Content-Range", f"bytes {first}-{last}/{total}")
         self.end_headers()
-        if self.command != "HEAD":
+        if self.command == "HEAD":
+            return
+        if not slow_ms:
             self.wfile.write(body)
+            return
+        for at in range(0, len(body), 4096):
+            self.wfile.write(body[at:at + 4096])
+            self.wfile.flush()
+            time.sleep(slow_ms / 1000)
 
     def do_HEAD(self):
         self.do_GET()
@@ -159,7 +176,16 @@ class Handler(BaseHTTPRequestHandler):
             track = by_id.get(path[len("/audio/"):-4])
             if not track:
                 return self.send(b"no such track", "text/plain", 404)
-            return self.send(tone(int(track["id"][1:]), s.seconds), "audio/x-wav")
+            return self.send(tone(int(track["id"][1:]), s.seconds), "audio/x-wav",
+                             slow_ms=s.slow_ms)
+        if path.startswith("/audio/") and s.audio_dir:
+            name, ext = os.path.splitext(path[len("/audio/"):])
+            track = by_id.get(name)
+            if not track or track["extension"] != ext:
+                return self.send(b"no such track", "text/plain", 404)
+            with open(os.path.join(s.audio_dir, name + ext), "rb") as f:
+                kind = "audio/mpeg" if ext == ".mp3" else "audio/mp4"
+                return self.send(f.read(), kind, slow_ms=s.slow_ms)
         if path.startswith("/covers/") and path.endswith(".png"):
             name = path[len("/covers/"):-4]
             index = sum(name.encode()) if not name[1:].isdigit() else int(name[1:])
@@ -177,10 +203,14 @@ def main():
     parser.add_argument("--port", type=int, default=8750)
     parser.add_argument("--tracks", type=int, default=12)
     parser.add_argument("--seconds", type=int, default=20)
+    parser.add_argument("--audio-dir", help="serve ID.mp3 / ID.m4a files of this folder")
+    parser.add_argument("--slow-ms", type=int, default=0, help="pause between 4 KiB pieces of sound")
     parser.add_argument("--until-stdin-closes", action="store_true")
     args = parser.parse_args()
     server = Server(("127.0.0.1", args.port), Handler)
-    server.tracks, server.albums = catalogue(args.tracks, args.seconds)
+    server.tracks, server.albums = catalogue(args.tracks, args.seconds, args.audio_dir)
+    server.audio_dir = args.audio_dir
+    server.slow_ms = args.slow_ms
     server.seconds = args.seconds
     print(json.dumps({"port": server.server_address[1]}), flush=True)
     if args.until_stdin_closes:

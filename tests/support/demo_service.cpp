@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <vector>
 
 #include "support/temp_dir.h"
 
@@ -17,7 +18,7 @@ fs::path examplePluginsDir() {
   return fs::path(TW_TESTS_DIR).parent_path() / "examples" / "plugins";
 }
 
-DemoService::DemoService(int tracks, int seconds) {
+DemoService::DemoService(int tracks, int seconds, std::string audioDir, int slowMs) {
   int in[2], out[2];
   if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe failed");
   const std::string script = (examplePluginsDir() / "demo_service.py").string();
@@ -28,8 +29,25 @@ DemoService::DemoService(int tracks, int seconds) {
     dup2(out[1], 1);
     close(in[1]);
     close(out[0]);
-    execlp("python3", "python3", script.c_str(), "--port", "0", "--tracks", trackArg.c_str(),
-           "--seconds", secondsArg.c_str(), "--until-stdin-closes", nullptr);
+    std::vector<std::string> args = {"python3",
+                                     script,
+                                     "--port",
+                                     "0",
+                                     "--tracks",
+                                     trackArg,
+                                     "--seconds",
+                                     secondsArg,
+                                     "--slow-ms",
+                                     std::to_string(slowMs),
+                                     "--until-stdin-closes"};
+    if (!audioDir.empty()) {
+      args.push_back("--audio-dir");
+      args.push_back(audioDir);
+    }
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execvp("python3", argv.data());
     _exit(127);
   }
   close(in[0]);

@@ -10,7 +10,10 @@ namespace tw::test {
 
 class DemoService {
  public:
-  explicit DemoService(int tracks = 12, int seconds = 20);
+  // `audioDir`: the service also serves the files t<N>.mp3 / t<N>.m4a of it as
+  // its tracks' sound; `slowMs`: sound goes out in 4 KiB pieces this far apart.
+  explicit DemoService(int tracks = 12, int seconds = 20, std::string audioDir = "",
+                       int slowMs = 0);
   ~DemoService();
   DemoService(const DemoService&) = delete;
   DemoService& operator=(const DemoService&) = delete;

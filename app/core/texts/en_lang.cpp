@@ -199,6 +199,7 @@ EnLang::EnLang() {
   Published_at = "Published at";
   Unpacked_size = "Unpacked size";
   Downloads__genetive = "Downloads";
+  Nothing_downloading = "Nothing downloading";
   Deleted_User = "Deleted User";
   Approved_by = "Approved by";
   phrase__plugin_welcome = "Welcome to the plugins (extensions) page.";

@@ -199,6 +199,7 @@ namespace tw {
   X(Published_at)                                                    \
   X(Unpacked_size)                                                   \
   X(Downloads__genetive)                                             \
+  X(Nothing_downloading)                                             \
   X(Deleted_User)                                                    \
   X(Approved_by)                                                     \
   X(phrase__plugin_welcome)                                          \

@@ -198,6 +198,7 @@ RuLang::RuLang() {
   Published_at = "Опубликовано";
   Unpacked_size = "Размер после распаковки";
   Downloads__genetive = "Загрузки";
+  Nothing_downloading = "Ничего не загружается";
   Deleted_User = "Удалённый пользователь";
   Approved_by = "Одобрено";
   phrase__plugin_welcome = "Добро пожаловать на страницу плагинов (расширений).";

@@ -14,6 +14,7 @@
 #include "core/utils/event_registrar.h"
 #include "playback/autoplay_sources.h"
 #include "playback/playback.h"
+#include "plugins/downloads/download_host_functions.h"
 #include "plugins/source/plugin_source.h"
 
 namespace tw {
@@ -547,6 +548,9 @@ Task<void> registerHostFunctions(PluginSource& source) {
     if (!read.ok()) throw std::runtime_error("Cannot read the asset: " + read.error);
     return json(*read.text);
   });
+
+  // ---- files and downloads ----
+  for (auto& [name, fn] : DownloadHostFunctions::all()) async(name, std::move(fn));
 
   // ---- web views: none on this platform ----
   auto noWebView = [&](const std::string& name, std::function<json()> answer) {

@@ -27,6 +27,8 @@
 namespace tw {
 
 class AutoplaySources;
+class DownloadsState;
+class TrackSaver;
 class EventRegistrar;
 class FileCache;
 class Playback;
@@ -38,6 +40,8 @@ struct PluginSourceEnv {
   AutoplaySources* autoplay = nullptr;
   EventRegistrar* events = nullptr;
   FileCache* pictureCache = nullptr;
+  DownloadsState* downloads = nullptr;
+  TrackSaver* saver = nullptr;
   std::function<void()> updateAppState;
   std::function<void()> updatePlaybackState;
   std::function<std::shared_ptr<MusicItem>(const std::string& id)> findMusicItem;
@@ -111,6 +115,7 @@ class PluginSource : public Source {
   std::string printPageStacks() const;
 
   friend Task<void> registerHostFunctions(PluginSource& source);
+  friend class DownloadHostFunctions;
 
  private:
   std::vector<std::shared_ptr<PageDescr>>& stack();

@@ -12,21 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/files/incoming_file.h"
 #include "sync/wire/file_info.h"
 
 namespace tw {
-
-enum class FileErrorKind { accessDenied, notFound, exists, fileSystem };
-
-// A failed file operation; `kind` decides the error name sent to the partner.
-class FileError : public std::runtime_error {
- public:
-  FileError(FileErrorKind kind, const std::string& what) : std::runtime_error(what), kind_(kind) {}
-  FileErrorKind kind() const { return kind_; }
-
- private:
-  FileErrorKind kind_;
-};
 
 // "PathAccessException", "PathNotFoundException" or "FileSystemException".
 std::string_view errorName(FileErrorKind kind);
@@ -74,36 +63,6 @@ OpenedFile openForSending(const std::string& path);
 std::string readChunk(const FileHandle& file, std::uint64_t offset, std::size_t size);
 // The same into `dst`; the number of bytes read.
 std::size_t readInto(const FileHandle& file, std::uint64_t offset, char* dst, std::size_t size);
-
-// A file being received. Its bytes go to an unnamed file in the target folder
-// (or, where the file system cannot make one, a hidden temporary file), which
-// gets its name only in commit(): a transfer that breaks off, or a process that
-// dies, leaves nothing behind. Used by one worker at a time.
-class IncomingFile {
- public:
-  // Throws FileError (the folder is missing or not writable).
-  IncomingFile(const std::string& dir, const std::string& name);
-  ~IncomingFile();
-  IncomingFile(const IncomingFile&) = delete;
-  IncomingFile& operator=(const IncomingFile&) = delete;
-
-  void write(std::string_view bytes);
-  // Flushes to disk and gives the file its name. An existing file of that name
-  // is replaced only with `replace`; otherwise FileError(exists).
-  void commit(bool replace);
-  std::uint64_t written() const { return written_; }
-
- private:
-  void linkUnnamed(const std::string& target, bool replace);
-  void renameNamed(const std::string& target, bool replace);
-
-  std::string dir_;
-  std::string name_;
-  int fd_ = -1;
-  std::string tempPath_;  // empty for an unnamed file
-  bool committed_ = false;
-  std::uint64_t written_ = 0;
-};
 
 // Deletes each path; the paths that could not be deleted, with the reason.
 struct FailedDeletion {

@@ -13,6 +13,7 @@
 #include "library/source.h"
 #include "state/playback_state.h"
 #include "ui/actions/selection_bar.h"
+#include "ui/home/downloads_indicator.h"
 #include "ui/home/header_parts.h"
 #include "ui/home/nav_frame.h"
 #include "ui/home/page_body.h"
@@ -164,6 +165,10 @@ Gtk::Widget& MainPage::buildTopBar() {
   search_->set_valign(Gtk::ALIGN_CENTER);
   bar->pack_start(*search_, true, true);
 
+  if (context_.downloads)
+    bar->pack_start(
+        *Gtk::make_managed<DownloadsIndicator>(*context_.downloads, context_.window, false), false,
+        false);
   sort_ = Gtk::make_managed<SortButton>(context_);
   bar->pack_start(*sort_, false, false);
   sourceSettings_ = makeSourceSettingsButton(context_);

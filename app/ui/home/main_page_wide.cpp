@@ -12,6 +12,7 @@
 #include "library/source.h"
 #include "ui/actions/selection_bar.h"
 #include "ui/home/fraction_panes.h"
+#include "ui/home/downloads_indicator.h"
 #include "ui/home/header_parts.h"
 #include "ui/home/nav_frame.h"
 #include "ui/home/search_box.h"
@@ -87,6 +88,10 @@ Gtk::Widget& MainPageWide::buildHeader() {
 
   auto* right = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 2);
   right->set_valign(Gtk::ALIGN_CENTER);
+  if (context_.downloads)
+    right->pack_start(
+        *Gtk::make_managed<DownloadsIndicator>(*context_.downloads, context_.window, true), false,
+        false);
   right->pack_start(*Gtk::make_managed<SelectionInfo>(), false, false);
   sort_ = Gtk::make_managed<SortButton>(context_);
   right->pack_start(*sort_, false, false);

@@ -11,6 +11,7 @@
 #include "input/focus/focus_manager_state.h"
 #include "input/selection_state.h"
 #include "playback/playback.h"
+#include "plugins/downloads/downloads_state.h"
 #include "state/playback_state.h"
 #include "ui/library/tile.h"
 #include "ui/theme/theme_css.h"
@@ -43,6 +44,13 @@ QueueList::Hooks QueueList::makeHooks(QueueList* self, UiContext& context) {
     return row >= 0 && row < queue.length() ? queue.items()[row] : nullptr;
   };
   hooks.markup = [self](int row, const MusicItem& track) { return self->rowMarkup(row, track); };
+  // Rows whose track a plugin is still downloading for playing.
+  if (auto* downloads = context.downloads)
+    hooks.isLoading = [downloads, &queue](int row) {
+      if (row < 0 || row >= queue.length()) return false;
+      const auto& track = *queue.items()[row];
+      return downloads->hasPlayId(track.sourceId(), track.id());
+    };
   hooks.isSelecting = [&context] { return isSelecting(context); };
   hooks.isChecked = [self, &queue](int row) {
     return self->set_ && row < queue.length() &&
@@ -107,6 +115,8 @@ QueueList::QueueList(UiContext& context)
     selectionSub_ = Subscription(*context_.selection, [this] { refreshMode(); });
   }
   playbackSub_ = Subscription(*context_.playbackState, [this] { syncWithQueue(); });
+  if (context_.downloads)
+    downloadsSub_ = Subscription(*context_.downloads, [this] { queue_draw(); });
   if (context_.focus && context_.focus->queueNavState) {
     context_.focus->queueNavState->listNav.scrollPropsGetter = [] {
       std::optional<SimpleListNavigator::Scroller> scroller;
@@ -137,6 +147,7 @@ QueueList::~QueueList() {
   returnTimer_.disconnect();
   animation_.stop();
   focusSub_.reset();
+  downloadsSub_.reset();
   selectionSub_.reset();
   playbackSub_.reset();
   autoplay_.reset();

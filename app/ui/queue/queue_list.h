@@ -87,7 +87,7 @@ class QueueList : public TrackRowsView {
   std::unique_ptr<AutoplayTile> autoplay_;
   sigc::connection stopTimer_, returnTimer_;
   FrameAnimation animation_{*this};
-  Subscription playbackSub_, selectionSub_, focusSub_;
+  Subscription playbackSub_, selectionSub_, focusSub_, downloadsSub_;
 };
 
 }  // namespace tw::ui

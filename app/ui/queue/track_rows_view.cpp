@@ -38,11 +38,13 @@ TrackRowsView::TrackRowsView(UiContext& context, Hooks hooks, int rowHeight, int
       picture_, [this](Gtk::CellRenderer* cell, const Gtk::TreeModel::iterator& it) {
         const int row = rowOf(it);
         setRowBackground(cell, row);
+        picture_.setLoading(false);
         if (isFooter(row)) {
           picture_.setPicture(hooks_.footerIcon ? hooks_.footerIcon() : nullptr);
           return;
         }
         auto track = hooks_.itemAt(row);
+        picture_.setLoading(track && hooks_.isLoading && hooks_.isLoading(row));
         // The cache keeps the pixbuf alive while the row is drawn.
         const Pixbuf decoded = track ? rowPicture(*track, rowHeight_) : nullptr;
         picture_.setPicture(decoded.get());

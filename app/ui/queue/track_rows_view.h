@@ -39,6 +39,8 @@ class TrackRowsView : public RowNumberList {
     // Whether the check boxes replace the remove mark, and a row's check.
     std::function<bool()> isSelecting;
     std::function<bool(int row)> isChecked;
+    // Whether the row's picture wears the loading layer (null: never).
+    std::function<bool(int row)> isLoading;
     // Null: rows cannot be swiped away.
     std::function<void(int row)> onSwipe;
     // One more row after the items (not an item: no marks, no selection).

@@ -1,6 +1,7 @@
 // An example source plugin: pages, tabs, search with suggestions, item
-// actions and URL playback over the demo service (demo_service.py). Written
-// only against the interface described in docs/plugins.md.
+// actions, URL playback and saving tracks into the music folder over the demo
+// service (demo_service.py). Written only against the interface described in
+// docs/plugins.md.
 
 const PS = marrowdeck._PS;
 const log = marrowdeck.logger;
@@ -69,6 +70,42 @@ async function albumsPage() {
     attrs: { isShowSearch: true, tabsNav: { ...TABS, index: 1 } },
     sectionlist: [{ listType: 'grouplist', rowsCount: -1, itemlist: albums.map(albumObject) }],
   };
+}
+
+function audioUrl(track) {
+  return `${server}/audio/${track.id}${track.extension || '.wav'}`;
+}
+
+// Downloads the track (shown by the player's downloads indicator, which can
+// abort it) and saves it into the music folder with its tags.
+async function saveTrack(track) {
+  const poolName = 'download:' + track.id;
+  const pool = marrowdeck._poolManager.makePool(poolName);
+  const controller = new AbortController();
+  pool.set('fetch', async () => {
+    const response = await fetch(audioUrl(track), { signal: controller.signal });
+    if (!response.ok) throw new Error(`HTTP ${response.status}`);
+    return Array.from(new Uint8Array(await response.arrayBuffer()));
+  });
+  pool.set('abort', () => controller.abort());
+  try {
+    const bytes = await PS('DownloadsState.download', {
+      poolName,
+      downloadType: 'download',
+      id: track.id,
+      text: `${track.artist ? track.artist.title + ' - ' : ''}${track.title}`,
+    });
+    if (bytes === null) {
+      await PS('showSnackBarAsync', { message: `"${track.title}" was not downloaded` });
+      return;
+    }
+    const error = await PS('saveMiAsync', { mi: track, bytes });
+    await PS('showSnackBarAsync', {
+      message: error ? `"${track.title}" could not be saved: ${error}` : `Saved "${track.title}"`,
+    });
+  } finally {
+    marrowdeck._poolManager.deletePool(poolName);
+  }
 }
 
 async function playAll(tracks) {
@@ -151,7 +188,7 @@ globalThis.plugin = {
   },
 
   async setPlaybackSourceAsync(track) {
-    await PS('playback.setUrlSourceAsync', { ...track, url: `${server}/audio/${track.id}.wav` });
+    await PS('playback.setUrlSourceAsync', { ...track, url: audioUrl(track) });
   },
 
   async buildActionsAsync(indexed, sectionIndex) {
@@ -165,6 +202,11 @@ globalThis.plugin = {
           await PS('toThisSourceAsync');
           await plugin.chooseGroupAsync({ id: track.album.id, title: track.album.title });
         },
+      },
+      {
+        text: 'Download',
+        icon: 'download',
+        callback: () => saveTrack(track),
       },
       {
         text: 'Like',

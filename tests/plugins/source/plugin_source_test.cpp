@@ -221,10 +221,11 @@ TEST_F(PluginSourceTest, TracksPlayAndActionsRunInThePlugin) {
   // Item actions: built by the plugin, run in the plugin.
   auto building = demo().buildActionsAsync({1, page()->sectionlist[1].itemlist[1]}, 1);
   auto actions = run(building);
-  ASSERT_EQ(actions.size(), 2u);
+  ASSERT_EQ(actions.size(), 3u);
   EXPECT_EQ(actions[0].text, "Show the album");
-  EXPECT_EQ(actions[1].icon, IconName::heart);
-  auto liking = actions[1].onTap(dialogs);
+  EXPECT_EQ(actions[1].icon, IconName::download);
+  EXPECT_EQ(actions[2].icon, IconName::heart);
+  auto liking = actions[2].onTap(dialogs);
   run(liking);
   EXPECT_EQ(snackBars, (std::vector<std::string>{"Liked \"River 2\""}));
   EXPECT_EQ(json::parse(test::readFile(installed() / "demo-source" / "settings.json"))["liked"],
