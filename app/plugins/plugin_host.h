@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +17,13 @@ class Source;
 class PluginHost {
  public:
   virtual ~PluginHost() = default;
-  virtual Task<std::vector<std::shared_ptr<Source>>> loadInstalledPluginsAsync() = 0;
+  // Called with each plugin source as soon as it has loaded, before the
+  // others are done.
+  using SourceLoaded = std::function<void(std::shared_ptr<Source>)>;
+  // Loads every installed plugin side by side; the sources of those that
+  // loaded, in id order, once all are done.
+  virtual Task<std::vector<std::shared_ptr<Source>>> loadInstalledPluginsAsync(
+      SourceLoaded onSourceLoaded) = 0;
   // "" when no lyrics plugin is loaded.
   virtual std::string lyricsPluginId() const = 0;
   virtual Task<void> checkForUpdatesAsync() = 0;

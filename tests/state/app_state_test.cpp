@@ -8,10 +8,10 @@
 
 #include "core/async/main_loop.h"
 #include "core/config/config.h"
-#include "state/app_state.h"
 #include "library/fs_source/fs_source.h"
 #include "playback/gst/gst_audio_player.h"
 #include "playback/playback.h"
+#include "state/app_state.h"
 #include "support/captured_output.h"
 #include "support/local_file_source.h"
 #include "support/music_fixtures.h"
@@ -29,10 +29,21 @@ class TestPluginHost : public PluginHost {
   explicit TestPluginHost(Playback& playback) : playback_(playback) {}
   std::vector<std::string> installed;
   int versionChecks = 0;
+  // A plugin whose loading waits for `gate` (a slow plugin).
+  std::string slowId;
+  Completer<void> gate;
 
-  Task<std::vector<std::shared_ptr<Source>>> loadInstalledPluginsAsync() override {
+  Task<std::vector<std::shared_ptr<Source>>> loadInstalledPluginsAsync(
+      SourceLoaded onSourceLoaded) override {
     std::vector<std::shared_ptr<Source>> out;
-    for (const auto& id : installed) out.push_back(make(id));
+    for (const auto& id : installed) {
+      if (id == slowId) {
+        auto waiting = gate.wait();
+        co_await waiting;
+      }
+      out.push_back(make(id));
+      onSourceLoaded(out.back());
+    }
     co_return out;
   }
   std::string lyricsPluginId() const override { return ""; }
@@ -203,6 +214,21 @@ TEST_F(AppStateTest, PluginSourcesJoinTheSidebarAndSurviveReloads) {
   EXPECT_EQ(state->currentSource().sourceId(), "FsSource");
   EXPECT_EQ(state->sources().size(), 1u);
   EXPECT_GE(plugins.versionChecks, 2);
+}
+
+TEST_F(AppStateTest, APluginSourceJoinsTheSidebarWithoutWaitingForSlowerPlugins) {
+  TestPluginHost plugins(*playback);
+  plugins.installed = {"a-fast", "b-slow"};
+  plugins.slowId = "b-slow";
+  config.init();
+  state = std::make_unique<AppState>(config, *playback, &plugins);
+  ASSERT_TRUE(iterateMainLoopUntil([&] { return state->sources().count("a-fast") > 0; }, 30s));
+  EXPECT_EQ(state->sources().count("b-slow"), 0u);
+  EXPECT_TRUE(state->isSourceReady);  // the local source did not wait either
+  EXPECT_EQ(state->getSidebarButtonOnTaps().size(), 4u + 2u);
+  plugins.gate.complete();
+  ASSERT_TRUE(iterateMainLoopUntil([&] { return state->isInitDone(); }, 30s));
+  EXPECT_EQ(state->sources().count("b-slow"), 1u);
 }
 
 }  // namespace
