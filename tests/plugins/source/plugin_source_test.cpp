@@ -249,6 +249,52 @@ TEST_F(PluginSourceTest, TracksPlayAndActionsRunInThePlugin) {
   EXPECT_EQ(playback->queue.items()[13]->id(), tracks[2]->id());
 }
 
+// Whatever screen shows a menu, its callbacks leave "actionsPool" once the
+// menu's actions are gone: menus opened again and again do not pile up.
+TEST_F(PluginSourceTest, TheActionsPoolIsFreedWhenEveryMenuIsGone) {
+  load();
+  auto choosing = demo().chooseSourceAsync();
+  run(choosing);
+  NoDialogs dialogs;
+  const IndexedItem item{1, page()->sectionlist[1].itemlist[1]};
+  auto poolSize = [&] {
+    return snippet(demo(),
+                   "const p = marrowdeck._poolManager.getPool('actionsPool');\n"
+                   "return p ? p.functions.size : -1;")
+        .get<int>();
+  };
+  auto buildMenu = [&] {
+    auto building = demo().buildActionsAsync(item, 1);
+    return run(building);
+  };
+
+  for (int i = 0; i < 25; ++i) EXPECT_EQ(buildMenu().size(), 2u);
+  EXPECT_EQ(poolSize(), -1);
+
+  // A menu opened while another is still up: the older one going first
+  // leaves the newer one's actions working.
+  auto older = buildMenu();
+  auto newer = buildMenu();
+  EXPECT_EQ(poolSize(), 4);
+  older.clear();
+  EXPECT_EQ(poolSize(), 4);
+  auto liking = newer[1].onTap(dialogs);
+  run(liking);
+  EXPECT_EQ(snackBars.size(), 1u);
+  newer.clear();
+  EXPECT_EQ(poolSize(), -1);
+
+  // The menu of a multiple selection, and one that fails to build.
+  const auto& tracks = page()->sectionlist[0].itemlist;
+  for (int i = 0; i < 5; ++i) {
+    auto multi = demo().buildMultiActionsAsync({{"0", {{0, tracks[0]}}}}, nullptr);
+    EXPECT_EQ(run(multi).size(), 1u);
+  }
+  snippet(demo(), "plugin.buildActionsAsync = async () => [{text: 'x', callback: () => 1}, {}];");
+  EXPECT_TRUE(buildMenu().empty());
+  EXPECT_EQ(poolSize(), -1);
+}
+
 TEST_F(PluginSourceTest, TheExampleLyricsPluginAnswersSyncedLyrics) {
   load();
   LyricsProvider* provider = manager->lyricsProvider();
