@@ -32,6 +32,8 @@ class PluginHost {
   // Loads (again) one installed plugin; its source for a source plugin,
   // null for a lyrics plugin. Throws when the plugin cannot be loaded.
   virtual Task<std::shared_ptr<Source>> loadPluginAsync(std::string pluginId) = 0;
+  // Deletes the installed plugin's folder; false (logged) when that failed.
+  virtual bool deletePlugin(const std::string& pluginId) = 0;
   // The first loaded lyrics plugin; null when there is none.
   virtual LyricsProvider* lyricsProvider() const { return nullptr; }
 };

@@ -464,6 +464,15 @@ Task<void> AppState::reloadPlugin(PluginRef plugin) {
   notify();
 }
 
+Task<bool> AppState::deletePluginAsync(std::string pluginId) {
+  if (!plugins_ || !plugins_->deletePlugin(pluginId)) co_return false;
+  auto removing = playback_.removeSourceItemsFromQueue(pluginId);
+  co_await removing;
+  auto reloading = reloadPlugins();
+  co_await reloading;
+  co_return true;
+}
+
 void AppState::onQueueSheetSize(double size) {
   bool open = size + 0.001 >= 1.0;
   if (open == isQueueSheetOpen) return;

@@ -50,6 +50,12 @@ class TestPluginHost : public PluginHost {
   Task<void> checkForUpdatesAsync() override { co_return; }
   void checkPluginVersions() override { ++versionChecks; }
   std::string pluginsText() const override { return toText(installed); }
+  bool deletePlugin(const std::string& id) override {
+    auto it = std::find(installed.begin(), installed.end(), id);
+    if (it == installed.end()) return false;
+    installed.erase(it);
+    return true;
+  }
   Task<std::shared_ptr<Source>> loadPluginAsync(std::string id) override {
     if (std::find(installed.begin(), installed.end(), id) == installed.end())
       throw std::runtime_error("not installed: " + id);
@@ -214,6 +220,49 @@ TEST_F(AppStateTest, PluginSourcesJoinTheSidebarAndSurviveReloads) {
   EXPECT_EQ(state->currentSource().sourceId(), "FsSource");
   EXPECT_EQ(state->sources().size(), 1u);
   EXPECT_GE(plugins.versionChecks, 2);
+}
+
+TEST_F(AppStateTest, DeletingAPluginTakesItsTracksOutOfTheQueue) {
+  TestPluginHost plugins(*playback);
+  plugins.installed = {"gone", "kept"};
+  start({}, &plugins);
+  auto track = [&](const std::string& id, const std::string& sourceId) {
+    return std::make_shared<MusicItem>(MusicItem::Fields{
+        .id = id, .filepath = (music / "song.mp3").string(), .sourceId = sourceId});
+  };
+  struct Case {
+    std::vector<std::string> queueSources;  // the first one plays
+    std::vector<std::string> left;
+    PlayState after;
+  } cases[] = {
+      // What remains plays on from where the deleted track was.
+      {{"gone", "kept", "gone", "FsSource"}, {"kept", "FsSource"}, PlayState::playing},
+      // Nothing remains: playback stops.
+      {{"gone", "gone"}, {}, PlayState::idle},
+  };
+  for (const auto& c : cases) {
+    plugins.installed = {"gone", "kept"};
+    auto reloading = state->reloadPlugins();
+    runUntilDone(reloading);
+    PlaybackQueue::Items queue;
+    for (std::size_t i = 0; i < c.queueSources.size(); ++i)
+      queue.push_back(track("t" + std::to_string(i), c.queueSources[i]));
+    playback->load(queue);
+    auto playing = playback->playByIdx_n(0);
+    runUntilDone(playing, 10s);
+    ASSERT_EQ(playback->playState(), PlayState::playing);
+
+    auto deleting = state->deletePluginAsync("gone");
+    EXPECT_TRUE(runUntilDone(deleting, 10s));
+    std::vector<std::string> left;
+    for (const auto& item : playback->queue.items()) left.push_back(item->sourceId());
+    EXPECT_EQ(left, c.left);
+    EXPECT_EQ(playback->playState(), c.after);
+    EXPECT_EQ(state->sources().count("gone"), 0u);
+    EXPECT_EQ(state->sources().count("kept"), 1u);
+  }
+  auto deletingAgain = state->deletePluginAsync("gone");
+  EXPECT_FALSE(runUntilDone(deletingAgain, 10s));
 }
 
 TEST_F(AppStateTest, APluginSourceJoinsTheSidebarWithoutWaitingForSlowerPlugins) {

@@ -54,7 +54,7 @@ class PluginManager : public PluginHost {
   // installPluginArchive); throws saying why it was refused. Reload after.
   std::vector<std::string> installFromZip(const std::string& zipPath);
   // Deletes the plugin's folder; false (logged) when that failed.
-  bool deletePlugin(const std::string& id);
+  bool deletePlugin(const std::string& id) override;
 
  private:
   // Starts one plugin; sets its status and keeps its source or lyrics plugin.
