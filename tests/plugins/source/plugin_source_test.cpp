@@ -479,6 +479,47 @@ TEST_F(BadPluginTest, MalformedObjectsAndArgumentsFailTheHostCallWithTheReason) 
   EXPECT_EQ(run(suggesting), (std::vector<std::string>{"Morning 1"}));
 }
 
+// A plugin method that is missing or throws fails the operation the user
+// started with the plugin's reason; the menu and group builders only log.
+TEST_F(BadPluginTest, MissingOrThrowingPluginMethodsFailWithTheReason) {
+  load();
+  auto choosing = demo().chooseSourceAsync();
+  run(choosing);
+  snippet(demo(),
+          "delete plugin.searchAsync;\n"
+          "plugin.chooseTabAsync = async () => { throw new Error('tab broke'); };\n"
+          "plugin.chooseGroupAsync = async () => { throw new Error('group broke'); };\n"
+          "plugin.buildActionsAsync = async () => 'not a list';\n"
+          "plugin.getSuggestionsAsync = async () => ({not: 'a list'});");
+  auto failure = [&](Task<void>& task) -> std::string {
+    try {
+      run(task);
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+    return "no failure";
+  };
+  auto searching = demo().searchAsync("x");
+  EXPECT_NE(failure(searching).find("searchAsync"), std::string::npos);
+  auto tab = demo().chooseTabAsync(1);
+  EXPECT_NE(failure(tab).find("tab broke"), std::string::npos);
+
+  auto group = demo().chooseGroupAsync(std::make_shared<GroupItem>(GroupItem::Fields{.id = "g"}));
+  run(group);
+  auto building = demo().buildActionsAsync({0, page()->sectionlist[1].itemlist[0]}, 1);
+  EXPECT_TRUE(run(building).empty());
+  auto suggesting = demo().getSuggestionsAsync("x");
+  EXPECT_FALSE(run(suggesting).has_value());
+  const std::string out = capturedSoFar();
+  EXPECT_NE(out.find("chooseGroupAsync: "), std::string::npos);
+  EXPECT_NE(out.find("group broke"), std::string::npos);
+  EXPECT_NE(out.find("buildActionsAsync: "), std::string::npos);
+
+  // The page is as it was and the plugin answers the next call.
+  EXPECT_EQ(page()->title, "Demo Music");
+  EXPECT_EQ(snippet(demo(), "return 1 + 1"), 2);
+}
+
 TEST_F(BadPluginTest, FileReadsStayInsideThePluginFolder) {
   load();
   auto& lyrics = manager->lyricsPlugin("demo-lyrics")->proxy();
