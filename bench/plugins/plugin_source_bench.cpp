@@ -39,14 +39,25 @@ double cpuMs(clockid_t clock) {
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
+// The gaps between the ticks of a 1 ms timer: on the wall clock (which
+// includes the other programs of a busy machine taking the core away) and in
+// the main thread's own CPU time (the work it did between two ticks).
 struct StallMeter {
   Clock::time_point last = Clock::now();
   Clock::duration worst{0};
+  double lastCpu = 0;
+  double worstCpu = 0;
   guint id = 0;
   void start() {
     last = Clock::now();
     worst = {};
+    lastCpu = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+    worstCpu = 0;
     id = g_timeout_add(1, &StallMeter::tick, this);
+  }
+  void reset() {
+    worst = {};
+    worstCpu = 0;
   }
   void stop() { g_source_remove(id); }
   static gboolean tick(gpointer self) {
@@ -54,6 +65,9 @@ struct StallMeter {
     auto now = Clock::now();
     m->worst = std::max(m->worst, now - m->last);
     m->last = now;
+    const double cpu = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+    m->worstCpu = std::max(m->worstCpu, cpu - m->lastCpu);
+    m->lastCpu = cpu;
     return G_SOURCE_CONTINUE;
   }
 };
@@ -135,7 +149,7 @@ int main() {
     tw::runUntilDone(pushing, 60s);
     auto shown = Clock::now();
     const double pushStall = ms(meter.worst);
-    meter.worst = {};
+    meter.reset();
     auto page = std::dynamic_pointer_cast<tw::MusicPageDescr>(source.currPage());
     auto allPictures = [&] {
       for (const auto& item : page->sectionlist[0].itemlist)
@@ -147,8 +161,10 @@ int main() {
     meter.stop();
     std::printf(
         "500-track page: shown after %.1f ms (longest stall %.1f ms), all pictures after "
-        "%.1f ms, longest main-loop stall while they arrived %.1f ms, %d screen refreshes\n",
-        ms(shown - start), pushStall, ms(done - start), ms(meter.worst), page->reloadCount);
+        "%.1f ms, longest main-loop stall while they arrived %.1f ms (main thread busy at most "
+        "%.1f ms of it), %d screen refreshes\n",
+        ms(shown - start), pushStall, ms(done - start), ms(meter.worst), meter.worstCpu,
+        page->reloadCount);
   }
   return 0;
 }
