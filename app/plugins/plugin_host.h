@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +17,13 @@ class Source;
 class PluginHost {
  public:
   virtual ~PluginHost() = default;
-  virtual Task<std::vector<std::shared_ptr<Source>>> loadInstalledPluginsAsync() = 0;
+  // Called with each plugin source as soon as it has loaded, before the
+  // others are done.
+  using SourceLoaded = std::function<void(std::shared_ptr<Source>)>;
+  // Loads every installed plugin side by side; the sources of those that
+  // loaded, in id order, once all are done.
+  virtual Task<std::vector<std::shared_ptr<Source>>> loadInstalledPluginsAsync(
+      SourceLoaded onSourceLoaded) = 0;
   // "" when no lyrics plugin is loaded.
   virtual std::string lyricsPluginId() const = 0;
   virtual Task<void> checkForUpdatesAsync() = 0;
@@ -25,6 +32,8 @@ class PluginHost {
   // Loads (again) one installed plugin; its source for a source plugin,
   // null for a lyrics plugin. Throws when the plugin cannot be loaded.
   virtual Task<std::shared_ptr<Source>> loadPluginAsync(std::string pluginId) = 0;
+  // Deletes the installed plugin's folder; false (logged) when that failed.
+  virtual bool deletePlugin(const std::string& pluginId) = 0;
   // The first loaded lyrics plugin; null when there is none.
   virtual LyricsProvider* lyricsProvider() const { return nullptr; }
 };

@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "core/config/config.h"
-#include "core/texts/lang.h"
 #include "core/model/dialog_funcs.h"
+#include "core/texts/lang.h"
 #include "library/fs/files.h"
 #include "library/fs_source/fs_source.h"
 #include "library/scan/music_file_reader.h"
@@ -396,7 +396,12 @@ bool AppState::canBack() const {
 
 Task<void> AppState::loadPlugins() {
   if (!plugins_) co_return;
-  auto loading = plugins_->loadInstalledPluginsAsync();
+  // Each source joins the sidebar as soon as its plugin has loaded; slow
+  // plugins hold up nobody.
+  auto loading = plugins_->loadInstalledPluginsAsync([this](std::shared_ptr<Source> source) {
+    sources_[source->sourceId()] = std::move(source);
+    notify();
+  });
   auto loaded = co_await loading;
   logger_.log("Plugins: " + plugins_->pluginsText());
   for (auto& source : loaded) sources_[source->sourceId()] = source;
@@ -457,6 +462,15 @@ Task<void> AppState::reloadPlugin(PluginRef plugin) {
   }
   plugins_->checkPluginVersions();
   notify();
+}
+
+Task<bool> AppState::deletePluginAsync(std::string pluginId) {
+  if (!plugins_ || !plugins_->deletePlugin(pluginId)) co_return false;
+  auto removing = playback_.removeSourceItemsFromQueue(pluginId);
+  co_await removing;
+  auto reloading = reloadPlugins();
+  co_await reloading;
+  co_return true;
 }
 
 void AppState::onQueueSheetSize(double size) {

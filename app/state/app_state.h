@@ -13,10 +13,10 @@
 #include <nlohmann/json.hpp>
 
 #include "core/log/logger.h"
-#include "core/utils/observable.h"
-#include "core/stores/priority_storage.h"
 #include "core/model/enums.h"
 #include "core/model/page.h"
+#include "core/stores/priority_storage.h"
+#include "core/utils/observable.h"
 #include "playback/autoplay_sources.h"
 #include "playback/equalizer/equalizer_control.h"
 #include "playback/gst/gst_duration_probe.h"
@@ -91,6 +91,10 @@ class AppState : public Observable {
 
   Task<void> reloadPlugins();
   Task<void> reloadPlugin(PluginRef plugin);
+  // Deletes an installed plugin: its tracks leave the queue (playback moves
+  // on to what remains, or stops when nothing does) and the plugins are
+  // reloaded without it. False when the folder could not be deleted.
+  Task<bool> deletePluginAsync(std::string pluginId);
 
   // Sheet listeners: sizes are fractions of the window height.
   void onQueueSheetSize(double size);

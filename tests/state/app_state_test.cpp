@@ -8,10 +8,10 @@
 
 #include "core/async/main_loop.h"
 #include "core/config/config.h"
-#include "state/app_state.h"
 #include "library/fs_source/fs_source.h"
 #include "playback/gst/gst_audio_player.h"
 #include "playback/playback.h"
+#include "state/app_state.h"
 #include "support/captured_output.h"
 #include "support/local_file_source.h"
 #include "support/music_fixtures.h"
@@ -29,16 +29,33 @@ class TestPluginHost : public PluginHost {
   explicit TestPluginHost(Playback& playback) : playback_(playback) {}
   std::vector<std::string> installed;
   int versionChecks = 0;
+  // A plugin whose loading waits for `gate` (a slow plugin).
+  std::string slowId;
+  Completer<void> gate;
 
-  Task<std::vector<std::shared_ptr<Source>>> loadInstalledPluginsAsync() override {
+  Task<std::vector<std::shared_ptr<Source>>> loadInstalledPluginsAsync(
+      SourceLoaded onSourceLoaded) override {
     std::vector<std::shared_ptr<Source>> out;
-    for (const auto& id : installed) out.push_back(make(id));
+    for (const auto& id : installed) {
+      if (id == slowId) {
+        auto waiting = gate.wait();
+        co_await waiting;
+      }
+      out.push_back(make(id));
+      onSourceLoaded(out.back());
+    }
     co_return out;
   }
   std::string lyricsPluginId() const override { return ""; }
   Task<void> checkForUpdatesAsync() override { co_return; }
   void checkPluginVersions() override { ++versionChecks; }
   std::string pluginsText() const override { return toText(installed); }
+  bool deletePlugin(const std::string& id) override {
+    auto it = std::find(installed.begin(), installed.end(), id);
+    if (it == installed.end()) return false;
+    installed.erase(it);
+    return true;
+  }
   Task<std::shared_ptr<Source>> loadPluginAsync(std::string id) override {
     if (std::find(installed.begin(), installed.end(), id) == installed.end())
       throw std::runtime_error("not installed: " + id);
@@ -203,6 +220,64 @@ TEST_F(AppStateTest, PluginSourcesJoinTheSidebarAndSurviveReloads) {
   EXPECT_EQ(state->currentSource().sourceId(), "FsSource");
   EXPECT_EQ(state->sources().size(), 1u);
   EXPECT_GE(plugins.versionChecks, 2);
+}
+
+TEST_F(AppStateTest, DeletingAPluginTakesItsTracksOutOfTheQueue) {
+  TestPluginHost plugins(*playback);
+  plugins.installed = {"gone", "kept"};
+  start({}, &plugins);
+  auto track = [&](const std::string& id, const std::string& sourceId) {
+    return std::make_shared<MusicItem>(MusicItem::Fields{
+        .id = id, .filepath = (music / "song.mp3").string(), .sourceId = sourceId});
+  };
+  struct Case {
+    std::vector<std::string> queueSources;  // the first one plays
+    std::vector<std::string> left;
+    PlayState after;
+  } cases[] = {
+      // What remains plays on from where the deleted track was.
+      {{"gone", "kept", "gone", "FsSource"}, {"kept", "FsSource"}, PlayState::playing},
+      // Nothing remains: playback stops.
+      {{"gone", "gone"}, {}, PlayState::idle},
+  };
+  for (const auto& c : cases) {
+    plugins.installed = {"gone", "kept"};
+    auto reloading = state->reloadPlugins();
+    runUntilDone(reloading);
+    PlaybackQueue::Items queue;
+    for (std::size_t i = 0; i < c.queueSources.size(); ++i)
+      queue.push_back(track("t" + std::to_string(i), c.queueSources[i]));
+    playback->load(queue);
+    auto playing = playback->playByIdx_n(0);
+    runUntilDone(playing, 10s);
+    ASSERT_EQ(playback->playState(), PlayState::playing);
+
+    auto deleting = state->deletePluginAsync("gone");
+    EXPECT_TRUE(runUntilDone(deleting, 10s));
+    std::vector<std::string> left;
+    for (const auto& item : playback->queue.items()) left.push_back(item->sourceId());
+    EXPECT_EQ(left, c.left);
+    EXPECT_EQ(playback->playState(), c.after);
+    EXPECT_EQ(state->sources().count("gone"), 0u);
+    EXPECT_EQ(state->sources().count("kept"), 1u);
+  }
+  auto deletingAgain = state->deletePluginAsync("gone");
+  EXPECT_FALSE(runUntilDone(deletingAgain, 10s));
+}
+
+TEST_F(AppStateTest, APluginSourceJoinsTheSidebarWithoutWaitingForSlowerPlugins) {
+  TestPluginHost plugins(*playback);
+  plugins.installed = {"a-fast", "b-slow"};
+  plugins.slowId = "b-slow";
+  config.init();
+  state = std::make_unique<AppState>(config, *playback, &plugins);
+  ASSERT_TRUE(iterateMainLoopUntil([&] { return state->sources().count("a-fast") > 0; }, 30s));
+  EXPECT_EQ(state->sources().count("b-slow"), 0u);
+  EXPECT_TRUE(state->isSourceReady);  // the local source did not wait either
+  EXPECT_EQ(state->getSidebarButtonOnTaps().size(), 4u + 2u);
+  plugins.gate.complete();
+  ASSERT_TRUE(iterateMainLoopUntil([&] { return state->isInitDone(); }, 30s));
+  EXPECT_EQ(state->sources().count("b-slow"), 1u);
 }
 
 }  // namespace

@@ -95,6 +95,30 @@ TEST_F(HomeScreenTest, TracksPageListsTheLibraryAndFollowsTheContentWidth) {
   }));
 }
 
+// Pictures of a plugin page arrive in batches, each bumping the page's
+// reloadCount: the rows on screen are redrawn, the page is not rebuilt. A
+// page whose items changed is.
+TEST_F(HomeScreenTest, ContentChangesRedrawThePageAndNewItemsRebuildIt) {
+  useLibrary({"Banana", "Apple", "Cherry"});
+  auto* body = Gtk::make_managed<ui::PageBody>(context);
+  show(*body, 1600, 800);
+  ASSERT_TRUE(pumpUntil([&] { return body->sectionsView() && body->sectionsView()->list(); }));
+  auto* built = body->sectionsView();
+  auto page = std::dynamic_pointer_cast<MusicPageDescr>(appState->currPage());
+  ASSERT_TRUE(page);
+  for (int batch = 0; batch < 3; ++batch) {
+    ++page->reloadCount;
+    appState->notifyListeners();
+    settle();
+    EXPECT_EQ(body->sectionsView(), built);
+  }
+  page->sectionlist.front().itemlist.pop_back();
+  ++page->reloadCount;
+  appState->notifyListeners();
+  ASSERT_TRUE(pumpUntil([&] { return body->sectionsView() != built; }));
+  EXPECT_EQ(body->sectionsView()->list()->rowCount(), 2);
+}
+
 TEST_F(HomeScreenTest, FolderChooserReplacesThePageUntilAFolderIsSet) {
   auto* body = Gtk::make_managed<ui::PageBody>(context);
   show(*body);

@@ -69,7 +69,8 @@ LyricsProvider* PluginManager::lyricsProvider() const {
   return lyricsPluginId().empty() ? nullptr : firstLyrics_.get();
 }
 
-Task<std::vector<std::shared_ptr<Source>>> PluginManager::loadInstalledPluginsAsync() {
+Task<std::vector<std::shared_ptr<Source>>> PluginManager::loadInstalledPluginsAsync(
+    SourceLoaded onSourceLoaded) {
   sources_.clear();
   lyricsPlugins_.clear();
   lyricsOrder_.clear();
@@ -77,7 +78,7 @@ Task<std::vector<std::shared_ptr<Source>>> PluginManager::loadInstalledPluginsAs
   js::loadSupportLibs();  // read once, before the workers start
   std::vector<Task<bool>> loads;
   for (std::size_t i = 0; i < plugins_.size(); ++i)
-    loads.push_back(loadPluginChecked(alive_, this, i));
+    loads.push_back(loadAndAnnounce(alive_, this, i, onSourceLoaded));
   auto all = whenAll(std::move(loads));
   co_await all;
   std::vector<std::shared_ptr<Source>> sources;
@@ -110,6 +111,16 @@ Task<bool> PluginManager::loadPluginChecked(std::weak_ptr<int> alive, PluginMana
   auto loading = self->loadPlugin(index);
   bool loaded = co_await loading;
   co_return alive.lock() && loaded;
+}
+
+Task<bool> PluginManager::loadAndAnnounce(std::weak_ptr<int> alive, PluginManager* self,
+                                          std::size_t index, SourceLoaded onSourceLoaded) {
+  const std::string id = self->plugins_[index].id;
+  auto loading = loadPluginChecked(alive, self, index);
+  bool loaded = co_await loading;
+  if (!loaded || !onSourceLoaded) co_return loaded;
+  if (auto source = self->source(id)) onSourceLoaded(std::move(source));
+  co_return loaded;
 }
 
 Task<bool> PluginManager::loadPlugin(std::size_t index) {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core/log/logger.h"
-#include "plugins/plugin_host.h"
 #include "plugins/js/vesk_js_proxy.h"
 #include "plugins/manager/plugin_info.h"
+#include "plugins/plugin_host.h"
 #include "plugins/source/plugin_source.h"
 
 namespace tw {
@@ -39,8 +39,9 @@ class PluginManager : public PluginHost {
   void setServerVersions(nlohmann::json versions) { serverVersions_ = std::move(versions); }
 
   // Reads the installed plugins again and loads them all, workers started
-  // side by side; the sources of those that loaded.
-  Task<std::vector<std::shared_ptr<Source>>> loadInstalledPluginsAsync() override;
+  // side by side; each source is handed to `onSourceLoaded` as it loads.
+  Task<std::vector<std::shared_ptr<Source>>> loadInstalledPluginsAsync(
+      SourceLoaded onSourceLoaded = {}) override;
   // (Re)loads one plugin by id: its source, or null for a lyrics plugin.
   // Throws when it is not installed or does not load.
   Task<std::shared_ptr<Source>> loadPluginAsync(std::string pluginId) override;
@@ -53,13 +54,15 @@ class PluginManager : public PluginHost {
   // installPluginArchive); throws saying why it was refused. Reload after.
   std::vector<std::string> installFromZip(const std::string& zipPath);
   // Deletes the plugin's folder; false (logged) when that failed.
-  bool deletePlugin(const std::string& id);
+  bool deletePlugin(const std::string& id) override;
 
  private:
   // Starts one plugin; sets its status and keeps its source or lyrics plugin.
   Task<bool> loadPlugin(std::size_t index);
   static Task<bool> loadPluginChecked(std::weak_ptr<int> alive, PluginManager* self,
                                       std::size_t index);
+  static Task<bool> loadAndAnnounce(std::weak_ptr<int> alive, PluginManager* self,
+                                    std::size_t index, SourceLoaded onSourceLoaded);
 
   std::string installedDir_;
   PluginSourceEnv env_;

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "core/assets.h"
+#include "core/async/main_loop.h"
 #include "core/files/confined_path.h"
 #include "core/files/file_io.h"
 #include "core/stores/file_cache.h"
@@ -567,10 +568,15 @@ Task<void> registerHostFunctions(PluginSource& source) {
                            "cookieManager.getCookiesAsync", "cookieManager.setCookiesAsync"})
     noWebView(name, nullptr);
 
-  for (auto& [name, fn] : fns) {
-    auto registering = source.proxy_->onMessage(name, std::move(fn));
-    co_await registering;
-  }
+  // All registrations are posted at once and answered in one pass of the
+  // worker's inbox: one round trip instead of one per channel. The worker
+  // reads its inbox in order, so they are in place before the script loads.
+  std::vector<Task<void>> registrations;
+  registrations.reserve(fns.size());
+  for (auto& [name, fn] : fns)
+    registrations.push_back(source.proxy_->onMessage(name, std::move(fn)));
+  auto all = whenAll(std::move(registrations));
+  co_await all;
 }
 
 }  // namespace tw

@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "core/async/main_loop.h"
 #include "core/files/file_io.h"
 #include "core/stores/file_cache.h"
 #include "core/texts/lang.h"
@@ -63,6 +64,30 @@ Task<void> runQuietly(std::weak_ptr<js::VeskJsProxy> weakProxy, std::string code
   } catch (const std::exception&) {
   }
 }
+
+// Frees "actionsPool" once the last copy of a menu's actions is gone,
+// whichever screen showed the menu (an item menu, a selection's menu, the
+// plugin's own): every action holds it. A menu built later owns the pool
+// from then on, so an older menu closing after it frees nothing.
+class ActionsPoolRelease {
+ public:
+  ActionsPoolRelease(std::weak_ptr<js::VeskJsProxy> proxy, long menu)
+      : proxy_(std::move(proxy)), menu_(menu) {}
+  ~ActionsPoolRelease() {
+    runQuietly(proxy_,
+               "const pools = marrowdeck._poolManager;\n"
+               "const pool = pools.getPool('actionsPool');\n"
+               "if (pool && pool._menu === " +
+                   std::to_string(menu_) + ") pools.deletePool('actionsPool');")
+        .detach();
+  }
+  ActionsPoolRelease(const ActionsPoolRelease&) = delete;
+  ActionsPoolRelease& operator=(const ActionsPoolRelease&) = delete;
+
+ private:
+  std::weak_ptr<js::VeskJsProxy> proxy_;
+  long menu_;
+};
 
 std::string poolCallCode(const std::string& pool, const std::string& name) {
   return "const pool = marrowdeck._poolManager.getPool(" + jsText(pool) +
@@ -549,17 +574,23 @@ Task<void> PluginSource::gatherHeaderPicture(std::weak_ptr<int> alive, PluginSou
 }
 
 Task<std::optional<PictureTag>> PluginSource::fetchPicture(std::string url) {
-  if (env_.pictureCache) {
-    if (auto file = env_.pictureCache->getFile(url)) {
-      auto read = readWholeFile(*file);
-      if (read.ok()) {
-        std::string mime = "image/jpeg";
-        if (file->ends_with(".png")) mime = "image/png";
-        co_return PictureTag::fromBytes(std::move(*read.text), mime);
-      }
-    }
-  }
   std::weak_ptr<int> alive = alive_;
+  // The picture cache is files: it is read and written on workers, so a
+  // page of hundreds of pictures never holds up the main loop on the disk.
+  // The cache outlives every source (it belongs to the application).
+  if (FileCache* cache = env_.pictureCache) {
+    auto reading = runInBackground([cache, url]() -> std::optional<PictureTag> {
+      auto file = cache->getFile(url);
+      if (!file) return std::nullopt;
+      auto read = readWholeFile(*file);
+      if (!read.ok()) return std::nullopt;
+      return PictureTag::fromBytes(std::move(*read.text),
+                                   file->ends_with(".png") ? "image/png" : "image/jpeg");
+    });
+    auto cached = co_await reading;
+    if (cached) co_return cached;
+    if (!alive.lock()) co_return std::nullopt;
+  }
   auto asking = proxy_->runCodeInAsyncFunc("return marrowdeck.runtime.getProxyConfig();");
   json proxyConfig = co_await asking;
   if (!alive.lock()) co_return std::nullopt;
@@ -573,13 +604,16 @@ Task<std::optional<PictureTag>> PluginSource::fetchPicture(std::string url) {
   auto downloading = http::downloadPictureAsync(url, client);
   auto picture = co_await downloading;
   if (!picture) co_return std::nullopt;
-  if (alive.lock()) {
-    logger_.log("New pic cache: " + url);
-    if (env_.pictureCache)
-      env_.pictureCache->putFile(url, picture->bytes,
-                                 picture->mimeType == "image/png" ? "png" : "jpeg");
+  PictureTag tag = PictureTag::fromBytes(std::move(picture->bytes), picture->mimeType);
+  if (!alive.lock()) co_return tag;
+  logger_.log("New pic cache: " + url);
+  if (FileCache* cache = env_.pictureCache) {
+    auto storing = runInBackground([cache, url, tag] {
+      cache->putFile(url, *tag.bytes, tag.mimeType == "image/png" ? "png" : "jpeg");
+    });
+    co_await storing;
   }
-  co_return PictureTag::fromBytes(std::move(picture->bytes), picture->mimeType);
+  co_return tag;
 }
 
 Task<bool> PluginSource::updateThumbnailFromUrlAsync(std::string id, std::string url) {
@@ -606,8 +640,14 @@ Task<bool> PluginSource::updateThumbnailFromUrlAsync(std::string id, std::string
 Task<std::vector<ItemAction>> PluginSource::actionsFromSnippet(std::string buildCode) {
   auto building = callPlugin(std::move(buildCode));
   co_await building;
+  const long menu = ++actionsMenus_;
+  // Made first: a failure below frees what was added to the pool.
+  auto release = std::make_shared<ActionsPoolRelease>(proxy_, menu);
   auto naming = callPlugin(
       "const pool = marrowdeck._poolManager.makePool('actionsPool');\n"
+      "pool._menu = " +
+      std::to_string(menu) +
+      ";\n"
       "const actions = marrowdeck._actions;\n"
       "if (!Array.isArray(actions)) throw new Error('The actions must be a list');\n"
       "return actions.map((a) => {\n"
@@ -626,7 +666,9 @@ Task<std::vector<ItemAction>> PluginSource::actionsFromSnippet(std::string build
       icon = entry["icon"].get<std::string>();
     action.icon = toIconNameOrNull(icon).value_or(IconName::plus);
     const std::string code = poolCallCode("actionsPool", entry.value("_callbackName", ""));
-    action.onTap = [proxy, code](DialogFuncs&) { return runPoolCallback(proxy, code, nullptr); };
+    action.onTap = [proxy, code, release](DialogFuncs&) {
+      return runPoolCallback(proxy, code, nullptr);
+    };
     actions.push_back(std::move(action));
   }
   co_return actions;

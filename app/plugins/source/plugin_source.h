@@ -171,6 +171,8 @@ class PluginSource : public Source {
   // Pictures wait here while kMaxPictureFetches are being downloaded.
   std::deque<std::pair<std::string, std::vector<std::weak_ptr<Item>>>> pictureQueue_;
   int picturesInFlight_ = 0;
+  // Counts the action menus built; the newest one owns "actionsPool".
+  long actionsMenus_ = 0;
   static constexpr int kMaxPictureFetches = 6;
   std::vector<std::size_t> counterCallbacks_;
   // The plugin's proxy for streamed URLs ("" for none).

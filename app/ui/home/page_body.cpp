@@ -5,11 +5,11 @@
 #include <gtkmm/window.h>
 
 #include "core/config/config.h"
-#include "state/app_state.h"
+#include "core/model/page.h"
 #include "core/texts/lang.h"
 #include "input/focus/focus_manager_state.h"
-#include "core/model/page.h"
 #include "library/source.h"
+#include "state/app_state.h"
 #include "ui/actions/page_guards.h"
 #include "ui/appearance/appearance_page.h"
 #include "ui/home/layout_rules.h"
@@ -48,8 +48,20 @@ PageBody::Shown PageBody::current() const {
 
 void PageBody::refresh() {
   auto shown = current();
-  if (!built_ || !(shown == shown_)) rebuild(shown);
+  if (built_ && !(shown == shown_) && onlyItemsChanged(shown)) {
+    // Pictures arriving in batches: the same rows are redrawn, not rebuilt.
+    shown_ = shown;
+    sections_->redrawItems();
+  } else if (!built_ || !(shown == shown_)) {
+    rebuild(shown);
+  }
   updatePreloader();
+}
+
+bool PageBody::onlyItemsChanged(const Shown& shown) const {
+  Shown before = shown_;
+  before.reloadCount = shown.reloadCount;
+  return before == shown && sections_ && sections_->showsSameItems();
 }
 
 void PageBody::rebuild(const Shown& shown) {

@@ -47,6 +47,9 @@ class PageBody : public Gtk::Overlay {
   };
   Shown current() const;
   void refresh();
+  // The page on screen is the same and lists the same items; only their
+  // contents changed (reloadCount).
+  bool onlyItemsChanged(const Shown& shown) const;
   void rebuild(const Shown& shown);
   Gtk::Widget* buildSourceContents();
   void updatePreloader();

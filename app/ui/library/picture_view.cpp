@@ -2,6 +2,7 @@
 
 #include "library/cache/thumbnail_cache.h"
 #include "ui/library/picture_cell.h"
+#include "ui/library/thumbnail_loader.h"
 #include "ui/theme/theme_css.h"
 #include "ui/ui_context.h"
 
@@ -19,17 +20,33 @@ PictureView::PictureView(int size, Corners radius) : size_(size), radius_(radius
   set_valign(Gtk::ALIGN_CENTER);
 }
 
+PictureView::~PictureView() {
+  *alive_ = false;
+}
+
 void PictureView::setItem(std::shared_ptr<Item> item) {
-  if (item)
-    setPicture(pictureKey(*item), item->picture());
-  else
-    setPicture("", std::nullopt);
+  key_ = item ? pictureKey(*item) : "";
+  item_ = std::move(item);
+  picture_.reset();
+  queue_draw();
 }
 
 void PictureView::setPicture(std::string key, std::optional<PictureRef> picture) {
   key_ = std::move(key);
+  item_.reset();
   picture_ = std::move(picture);
   queue_draw();
+}
+
+Pixbuf PictureView::decoded() {
+  std::optional<PictureRef> picture = item_ ? item_->picture() : picture_;
+  if (!picture || !hasCtx()) return nullptr;
+  if (ctx().thumbnailLoader)
+    return ctx().thumbnailLoader->request(key_, *picture, size_, [alive = alive_, this] {
+      if (*alive) queue_draw();
+    });
+  if (ctx().thumbnails) return ctx().thumbnails->get(key_, *picture, size_);
+  return nullptr;
 }
 
 void PictureView::setLoading(bool loading) {
@@ -38,9 +55,7 @@ void PictureView::setLoading(bool loading) {
 }
 
 bool PictureView::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
-  Pixbuf pixbuf;
-  if (picture_ && hasCtx() && ctx().thumbnails)
-    pixbuf = ctx().thumbnails->get(key_, *picture_, size_);
+  Pixbuf pixbuf = decoded();
   const auto palette = hasCtx() && ctx().theme ? ctx().theme->palette() : theme::Palette{};
   drawPicture(cr, (get_allocated_width() - size_) / 2.0, (get_allocated_height() - size_) / 2.0,
               size_, radius_.radius(), pixbuf.get(), palette.subtitle, loading_);

@@ -1,10 +1,14 @@
 #pragma once
-// An item's picture at a fixed size with rounded corners, decoded through
-// the thumbnail cache when first drawn; a placeholder when there is none.
+// An item's picture at a fixed size with rounded corners, decoded on the
+// thumbnail loader's worker when first drawn (a placeholder until then, or
+// when there is none). An item's picture is read when drawn, so a picture
+// that arrives later shows at the next redraw.
 
 #include <gtkmm/drawingarea.h>
 
 #include <memory>
+
+#include "library/cache/thumbnail_cache.h"
 
 #include "core/model/item.h"
 #include "ui/theme/corners.h"
@@ -14,6 +18,7 @@ namespace tw::ui {
 class PictureView : public Gtk::DrawingArea {
  public:
   PictureView(int size, Corners radius);
+  ~PictureView() override;
 
   void setItem(std::shared_ptr<Item> item);
   // A picture that is not an item's (a page header's); `key` names it.
@@ -24,11 +29,16 @@ class PictureView : public Gtk::DrawingArea {
   bool on_draw(const Cairo::RefPtr<Cairo::Context>& cr) override;
 
  private:
+  Pixbuf decoded();
+
   int size_;
   Corners radius_;
   bool loading_ = false;
   std::string key_;
+  std::shared_ptr<Item> item_;
   std::optional<PictureRef> picture_;
+  // Cleared when the view goes, so a late decode does not touch it.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // The key a picture is cached under: the file for local tracks.

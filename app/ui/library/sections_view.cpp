@@ -5,10 +5,10 @@
 #include <gtkmm/label.h>
 
 #include "core/log/logger.h"
-#include "state/app_state.h"
 #include "core/utils/event_registrar.h"
 #include "input/focus/focus_manager_state.h"
 #include "library/source.h"
+#include "state/app_state.h"
 #include "ui/library/items_list_view.h"
 #include "ui/library/page_parts.h"
 #include "ui/ui_context.h"
@@ -18,6 +18,7 @@ namespace tw::ui {
 SectionsView::SectionsView(UiContext& context, std::shared_ptr<MusicPageDescr> page,
                            bool wideContent)
     : context_(context), page_(std::move(page)), wide_(wideContent) {
+  builtShape_ = shapeOf(*page_);
   add(column_);
   if (page_->wrapper)
     column_.pack_start(*Gtk::make_managed<PageHeader>(*page_->wrapper), false, false);
@@ -59,6 +60,31 @@ SectionsView::SectionsView(UiContext& context, std::shared_ptr<MusicPageDescr> p
 
 SectionsView::~SectionsView() {
   scrollEnd_.cancel();
+}
+
+SectionsView::Shape SectionsView::shapeOf(const MusicPageDescr& page) {
+  Shape shape;
+  shape.header = page.wrapper.has_value();
+  shape.headerPicture = page.wrapper && page.wrapper->picture.has_value();
+  shape.actionBtn = page.actionBtnDescr.has_value();
+  shape.modifyPlaylist = page.isModifyPlaylist;
+  for (const auto& section : page.sectionlist) {
+    std::vector<const Item*> items;
+    items.reserve(section.itemlist.size());
+    for (const auto& item : section.itemlist) items.push_back(item.get());
+    shape.sections.emplace_back(section.rowsCount, section.isBigTile, section.header.has_value(),
+                                std::move(items));
+  }
+  return shape;
+}
+
+bool SectionsView::showsSameItems() const {
+  return shapeOf(*page_) == builtShape_;
+}
+
+void SectionsView::redrawItems() {
+  // Rows and tiles read their items when drawn.
+  queue_draw();
 }
 
 void SectionsView::setWideContent(bool wide) {

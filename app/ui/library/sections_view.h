@@ -9,6 +9,7 @@
 #include <gtkmm/scrolledwindow.h>
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "core/async/debounce.h"
@@ -32,7 +33,24 @@ class SectionsView : public Gtk::Overlay {
   const std::vector<SectionView*>& sections() const { return sections_; }
   const std::shared_ptr<MusicPageDescr>& page() const { return page_; }
 
+  // True while the page still has the shape and the items this view was
+  // built from: only what the items hold (pictures that arrived, titles)
+  // may have changed, and redrawItems() shows that without a rebuild.
+  bool showsSameItems() const;
+  void redrawItems();
+
  private:
+  // What the view was built from, compared by showsSameItems().
+  struct Shape {
+    bool header = false;
+    bool headerPicture = false;
+    bool actionBtn = false;
+    bool modifyPlaylist = false;
+    std::vector<std::tuple<int, bool, bool, std::vector<const Item*>>> sections;
+    bool operator==(const Shape&) const = default;
+  };
+  static Shape shapeOf(const MusicPageDescr& page);
+
   void watchScrolling(Gtk::ScrolledWindow& scroller);
   void onScrollEnd(Gtk::ScrolledWindow& scroller);
 
@@ -45,6 +63,7 @@ class SectionsView : public Gtk::Overlay {
   Debouncer scrollEnd_{std::chrono::milliseconds(200)};
   bool restored_ = false;
   double lastReload_ = 0;
+  Shape builtShape_;
 };
 
 }  // namespace tw::ui

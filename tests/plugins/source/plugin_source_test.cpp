@@ -250,6 +250,52 @@ TEST_F(PluginSourceTest, TracksPlayAndActionsRunInThePlugin) {
   EXPECT_EQ(playback->queue.items()[13]->id(), tracks[2]->id());
 }
 
+// Whatever screen shows a menu, its callbacks leave "actionsPool" once the
+// menu's actions are gone: menus opened again and again do not pile up.
+TEST_F(PluginSourceTest, TheActionsPoolIsFreedWhenEveryMenuIsGone) {
+  load();
+  auto choosing = demo().chooseSourceAsync();
+  run(choosing);
+  NoDialogs dialogs;
+  const IndexedItem item{1, page()->sectionlist[1].itemlist[1]};
+  auto poolSize = [&] {
+    return snippet(demo(),
+                   "const p = marrowdeck._poolManager.getPool('actionsPool');\n"
+                   "return p ? p.functions.size : -1;")
+        .get<int>();
+  };
+  auto buildMenu = [&] {
+    auto building = demo().buildActionsAsync(item, 1);
+    return run(building);
+  };
+
+  for (int i = 0; i < 25; ++i) EXPECT_EQ(buildMenu().size(), 2u);
+  EXPECT_EQ(poolSize(), -1);
+
+  // A menu opened while another is still up: the older one going first
+  // leaves the newer one's actions working.
+  auto older = buildMenu();
+  auto newer = buildMenu();
+  EXPECT_EQ(poolSize(), 4);
+  older.clear();
+  EXPECT_EQ(poolSize(), 4);
+  auto liking = newer[1].onTap(dialogs);
+  run(liking);
+  EXPECT_EQ(snackBars.size(), 1u);
+  newer.clear();
+  EXPECT_EQ(poolSize(), -1);
+
+  // The menu of a multiple selection, and one that fails to build.
+  const auto& tracks = page()->sectionlist[0].itemlist;
+  for (int i = 0; i < 5; ++i) {
+    auto multi = demo().buildMultiActionsAsync({{"0", {{0, tracks[0]}}}}, nullptr);
+    EXPECT_EQ(run(multi).size(), 1u);
+  }
+  snippet(demo(), "plugin.buildActionsAsync = async () => [{text: 'x', callback: () => 1}, {}];");
+  EXPECT_TRUE(buildMenu().empty());
+  EXPECT_EQ(poolSize(), -1);
+}
+
 TEST_F(PluginSourceTest, TheExampleLyricsPluginAnswersSyncedLyrics) {
   load();
   LyricsProvider* provider = manager->lyricsProvider();
@@ -432,6 +478,47 @@ TEST_F(BadPluginTest, MalformedObjectsAndArgumentsFailTheHostCallWithTheReason) 
   EXPECT_EQ(snippet(demo(), "return await marrowdeck._PS('WebView.isSupportedAsync')"), false);
   auto suggesting = demo().getSuggestionsAsync("Mor");
   EXPECT_EQ(run(suggesting), (std::vector<std::string>{"Morning 1"}));
+}
+
+// A plugin method that is missing or throws fails the operation the user
+// started with the plugin's reason; the menu and group builders only log.
+TEST_F(BadPluginTest, MissingOrThrowingPluginMethodsFailWithTheReason) {
+  load();
+  auto choosing = demo().chooseSourceAsync();
+  run(choosing);
+  snippet(demo(),
+          "delete plugin.searchAsync;\n"
+          "plugin.chooseTabAsync = async () => { throw new Error('tab broke'); };\n"
+          "plugin.chooseGroupAsync = async () => { throw new Error('group broke'); };\n"
+          "plugin.buildActionsAsync = async () => 'not a list';\n"
+          "plugin.getSuggestionsAsync = async () => ({not: 'a list'});");
+  auto failure = [&](Task<void>& task) -> std::string {
+    try {
+      run(task);
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+    return "no failure";
+  };
+  auto searching = demo().searchAsync("x");
+  EXPECT_NE(failure(searching).find("searchAsync"), std::string::npos);
+  auto tab = demo().chooseTabAsync(1);
+  EXPECT_NE(failure(tab).find("tab broke"), std::string::npos);
+
+  auto group = demo().chooseGroupAsync(std::make_shared<GroupItem>(GroupItem::Fields{.id = "g"}));
+  run(group);
+  auto building = demo().buildActionsAsync({0, page()->sectionlist[1].itemlist[0]}, 1);
+  EXPECT_TRUE(run(building).empty());
+  auto suggesting = demo().getSuggestionsAsync("x");
+  EXPECT_FALSE(run(suggesting).has_value());
+  const std::string out = capturedSoFar();
+  EXPECT_NE(out.find("chooseGroupAsync: "), std::string::npos);
+  EXPECT_NE(out.find("group broke"), std::string::npos);
+  EXPECT_NE(out.find("buildActionsAsync: "), std::string::npos);
+
+  // The page is as it was and the plugin answers the next call.
+  EXPECT_EQ(page()->title, "Demo Music");
+  EXPECT_EQ(snippet(demo(), "return 1 + 1"), 2);
 }
 
 TEST_F(BadPluginTest, FileReadsStayInsideThePluginFolder) {

@@ -127,6 +127,9 @@ class SmEngine final : public JsEngine {
   JsOutcome evaluateShared(const std::string& source, const std::string& sourceName) override {
     JS::CompileOptions options(cx_);
     options.setFileAndLine(sourceName.c_str(), 1);
+    // Shared sources are compiled in full once: with lazy functions every
+    // worker would parse each function again on its first call.
+    options.setForceFullParse();
     RefPtr<JS::Stencil> stencil = sharedStencil(source, sourceName, options);
     if (!stencil) return failure();
     JS::InstantiateOptions instantiate(options);
