@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "core/async/worker_pool.h"
 #include "core/config/config.h"
 #include "core/licenses.h"
 #include "core/log/logger.h"
@@ -76,6 +77,10 @@ void appMain(Gtk::Window& window, const std::vector<std::string>& arguments) {
     reportStartupFailure(e.what());
     throw;
   }
+}
+
+void appShutdown() {
+  shutdownWorkers();
 }
 
 void showStartupFailure(Gtk::Window& window, const std::string& message) {

@@ -16,6 +16,10 @@ namespace tw {
 // cannot be used, a missing asset); the error has been logged by then.
 void appMain(Gtk::Window& window, const std::vector<std::string>& arguments);
 
+// Joins the background workers; the runner calls it once the main loop has
+// ended (jobs not yet started are dropped).
+void appShutdown();
+
 // Shows why start-up stopped, in place of the root screen.
 void showStartupFailure(Gtk::Window& window, const std::string& message);
 

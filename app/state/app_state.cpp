@@ -33,8 +33,7 @@ AppState::AppState(Config& config, Playback& playback, PluginHost* plugins)
 
   logger_.log("Creating FsSource");
   fsSource_ = std::make_shared<FsSource>(
-      "FsSource", [&config] { return config.musicDir; }, [&config] { return config.playlistsDir; },
-      [&config] { return config.isMusicSourceDirValid(); }, commands_, config,
+      "FsSource", FsSource::Folders{config.musicDir, config.playlistsDir}, commands_, config,
       [this] { return reloadFsSource(); }, [this] { return toSource("FsSource"); },
       [this] { notify(); });
   fsSource_->setDurationProbe(
@@ -66,8 +65,7 @@ std::shared_ptr<FsSource> AppState::buildTempFsSource(const std::string& path) {
   logger_.debug("_buildTempFsSource filepath=" + path);
   logger_.log("Creating TempFsSource");
   auto temp = std::make_shared<FsSource>(
-      "TempFsSource", [this] { return config_.cliDir; }, [this] { return config_.cliPlaylistsDir; },
-      [this] { return config_.isCliDirValid(); }, commands_, config_,
+      "TempFsSource", FsSource::Folders{config_.cliDir, config_.cliPlaylistsDir}, commands_, config_,
       [this] { return reloadFsSource(); }, [this] { return toSource("TempFsSource"); },
       [this] { notify(); });
   temp->setDurationProbe(
@@ -215,6 +213,33 @@ Task<void> AppState::chooseGroupAsync(std::shared_ptr<GroupItem> group) {
   co_await choosing;
 }
 
+Task<void> AppState::tapItemAsync(int index, int sectionUid) {
+  auto page = std::dynamic_pointer_cast<MusicPageDescr>(currPage());
+  if (!page) co_return;
+  const SectionDescr* section = nullptr;
+  if (sectionUid == -1)
+    section = page->sectionlist.empty() ? nullptr : &page->sectionlist.front();
+  else
+    section = page->findSection(sectionUid);
+  if (!section || index < 0 || index >= int(section->itemlist.size())) co_return;
+
+  if (auto group = std::dynamic_pointer_cast<GroupItem>(section->itemlist[index])) {
+    auto choosing = chooseGroupAsync(std::move(group));
+    co_await choosing;
+    co_return;
+  }
+  // Copied before loading: playing may rebuild the page that owns the section.
+  PlayCommands::Tracks tracks;
+  int position = 0;
+  for (int i = 0; i < int(section->itemlist.size()); ++i)
+    if (auto track = std::dynamic_pointer_cast<MusicItem>(section->itemlist[i])) {
+      if (i < index) ++position;
+      tracks.push_back(std::move(track));
+    }
+  auto playing = commands_.playTracksAsync(std::move(tracks), position);
+  co_await playing;
+}
+
 Task<void> AppState::chooseTabAsync(int index) {
   auto choosing = currentSource_->chooseTabAsync(index);
   co_await choosing;
@@ -263,6 +288,7 @@ Task<void> AppState::triggerSourceEvent(std::string sourceId, std::string name,
 
 Task<bool> AppState::loadFromDirectoryAsync(std::string path) {
   if (!config_.setDirsFromSourceDir(path)) co_return false;
+  fsSource_->setFolders({config_.musicDir, config_.playlistsDir});
   isSourceReady = false;
   notify();
   logger_.log("FsSource reinitAsync");

@@ -70,6 +70,11 @@ class AppState : public Observable {
   Task<bool> changeSource(std::string id);
   Task<void> toSource(std::string id);
   Task<void> chooseGroupAsync(std::shared_ptr<GroupItem> group);
+  // A tap on item `index` of the current page's section `sectionUid` (-1:
+  // the first section): a group opens its page; otherwise the section's
+  // tracks become the queue and the tapped one (or the next track after a
+  // tapped item that is not one) plays. A place outside the page does nothing.
+  Task<void> tapItemAsync(int index, int sectionUid);
   Task<void> chooseTabAsync(int index);
   Task<void> chooseSearchTabAsync(int index);
   void toNextTab();

@@ -323,7 +323,6 @@ AppearanceState::AppearanceState(Config& config, AppState* appState, Playback* p
 }
 
 AppearanceState::~AppearanceState() {
-  *alive_ = false;
   if (playback_) playback_->queue.setOnIndexChange({});
   if (appState_) appState_->onSheetControlsToggle = {};
 }
@@ -348,7 +347,7 @@ void AppearanceState::setColors(const Json& stored) {
 }
 
 void AppearanceState::changeTheme(const ThemeColors& colors) {
-  ++ambientGeneration_;
+  ambient_.renew();
   colors_ = colors;
   notifyListeners();
   saveColors();
@@ -468,17 +467,17 @@ void AppearanceState::applyCurrentTrackAmbient() {
   std::optional<PictureRef> picture;
   if (playback_ && playback_->queue.hasValidIndex())
     picture = playback_->queue.getCurrentMusicItem()->picture();
-  const int generation = ++ambientGeneration_;
+  auto latest = ambient_.renew();
   if (!picture) {
     setAmbientColors_n(kNoPictureAmbient);
     return;
   }
-  ambientFromPictureAsync(std::move(*picture), generation).detach();
+  ambientFromPictureAsync(std::move(*picture), lifetime_.token(), latest).detach();
 }
 
-Task<void> AppearanceState::ambientFromPictureAsync(PictureRef picture, int generation) {
+Task<void> AppearanceState::ambientFromPictureAsync(PictureRef picture, LifetimeToken alive,
+                                                    LifetimeToken latest) {
   // Decoding a cover takes tens of milliseconds: never on the UI thread.
-  auto alive = alive_;
   std::optional<AmbientColors> colors;
   try {
     auto extracting = runInBackground([picture = std::move(picture)] {
@@ -488,10 +487,10 @@ Task<void> AppearanceState::ambientFromPictureAsync(PictureRef picture, int gene
     colors = co_await extracting;
   } catch (const std::exception& e) {
     colors = kNoPictureAmbient;
-    if (*alive) logger_.warn(std::string("Cover colours failed: ") + e.what());
+    if (alive) logger_.warn(std::string("Cover colours failed: ") + e.what());
   }
   // A newer track, or the palette came back, while this one was decoded.
-  if (!*alive || generation != ambientGeneration_ || !ambientApplies()) co_return;
+  if (!latest || !ambientApplies()) co_return;
   setAmbientColors_n(*colors);
 }
 
@@ -511,7 +510,7 @@ void AppearanceState::setAmbientColors_n(const AmbientColors& ambient) {
 }
 
 void AppearanceState::restoreStoredPalette() {
-  ++ambientGeneration_;
+  ambient_.renew();
   const Json stored = config_.getProperty("colors");
   // Nothing saved means the default palette: the ambient colours must not stay.
   if (stored.is_null())

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/async/debounce.h"
+#include "core/async/lifetime.h"
 #include "core/async/task.h"
 #include "core/log/logger.h"
 #include "core/utils/observable.h"
@@ -157,7 +158,8 @@ class AppearanceState : public Observable {
   bool ambientApplies() const;
   // The current track's cover colours, extracted on a background thread.
   void applyCurrentTrackAmbient();
-  Task<void> ambientFromPictureAsync(PictureRef picture, int generation);
+  Task<void> ambientFromPictureAsync(PictureRef picture, LifetimeToken alive,
+                                     LifetimeToken latest);
   void restoreStoredPalette();
   void readNumberSetting(const char* key, double& target);
 
@@ -173,9 +175,10 @@ class AppearanceState : public Observable {
   double thumbnailRadius_ = 4;
   double coverRadius_ = 10;
   double contentPaddingBaseHor_ = 0;
-  // Tells a finished extraction whether it is still wanted.
-  int ambientGeneration_ = 0;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  Lifetime lifetime_;
+  // Renewed by every change of the colours: tells a finished extraction
+  // whether it is still wanted.
+  Lifetime ambient_;
   Debouncer trackDebounce_{std::chrono::milliseconds(300)};
   Logger logger_{"🎨 Appearance: "};
 };

@@ -3,6 +3,7 @@
 #include <glibmm/main.h>
 #include <gtkmm/entry.h>
 
+#include "core/async/main_loop.h"
 #include "core/config/config.h"
 #include "core/log/logger.h"
 #include "state/app_state.h"
@@ -85,7 +86,7 @@ KeyboardBridge::KeyboardBridge(UiContext& context, Gtk::Window& window)
   focusSub_ = Subscription(*focus_, [this] { refreshHighlights(); });
   // A new page lands the body focus on its first visible row.
   appSub_ = Subscription(*context_.appState, [this] {
-    Glib::signal_idle().connect_once([this] { refreshHighlights(); });
+    whenIdle(lifetime_.token(), [this] { refreshHighlights(); });
   });
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 
+#include "core/async/lifetime.h"
 #include "input/bindings_handler.h"
 #include "input/focus/focus_manager_state.h"
 #include "input/keyboard_handler.h"
@@ -46,6 +47,7 @@ class KeyboardBridge {
   Subscription focusSub_;
   Subscription appSub_;
   sigc::connection press_, release_;
+  Lifetime lifetime_;
 };
 
 }  // namespace tw::ui

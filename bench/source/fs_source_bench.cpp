@@ -41,9 +41,7 @@ struct Library {
     commands = std::make_unique<PlayCommands>(*playback, nullptr);
     std::string music = (dir / "music").string();
     source = std::make_unique<FsSource>(
-        "FsSource", [music] { return std::optional<std::string>(music); },
-        [music] { return std::optional<std::string>(music); }, [] { return true; }, *commands,
-        config, [] { return Task<void>(); }, [] { return Task<void>(); }, [] {});
+        "FsSource", FsSource::Folders{music, music}, *commands, config, [] { return Task<void>(); }, [] { return Task<void>(); }, [] {});
     std::mt19937 rng(7);
     const char* words[] = {"love",  "night", "river", "blue", "fire", "dream", "road", "light",
                            "storm", "heart", "city",  "rain", "gold", "echo",  "wild", "moon"};

@@ -200,6 +200,41 @@ TEST_F(AppStateTest, PickingAMusicFolderRescansIt) {
   EXPECT_EQ(state->fsSource().musicItems().front()->filepath(), (other / "old.mp3").string());
 }
 
+TEST_F(AppStateTest, TapsOpenGroupsOrQueueTheSectionAndPlay) {
+  fs::copy_file(test::mp3Fixture("untagged.mp3"), music / "b-untagged.mp3");
+  fs::copy_file(test::mp3Fixture("vbr-noxing.mp3"), music / "c-vbr.mp3");
+  start({});
+  auto tap = [&](int index, int section) {
+    auto tapping = state->tapItemAsync(index, section);
+    runUntilDone(tapping, 10s);
+  };
+  auto allTracks = state->fsSource().musicItems();
+  ASSERT_EQ(allTracks.size(), 3u);
+
+  // Places outside the page change nothing.
+  for (auto [index, section] : std::vector<std::pair<int, int>>{{-1, -1}, {3, -1}, {0, 987}})
+    tap(index, section);
+  EXPECT_TRUE(playback->isIdle());
+  EXPECT_EQ(playback->queue.length(), 0);
+
+  state->queueScrollOffset = 50;
+  tap(1, -1);  // the second track of "All"
+  ASSERT_TRUE(
+      iterateMainLoopUntil([&] { return playback->playState() == PlayState::playing; }, 10s));
+  EXPECT_EQ(playback->queue.length(), 3);
+  EXPECT_EQ(playback->queue.currentIdx(), 1);
+  EXPECT_EQ(playback->getCurrentMusicItem(), allTracks[1]);
+  EXPECT_EQ(state->queueScrollOffset, -1);  // the queue list goes back to the playing track
+
+  // On the artists' tab a tap opens the artist's page.
+  auto choosing = state->chooseTabAsync(2);
+  runUntilDone(choosing);
+  const auto depth = state->currentSource().currPageStack().size();
+  tap(0, -1);
+  EXPECT_EQ(state->currentSource().currPageStack().size(), depth + 1);
+  EXPECT_EQ(playback->queue.length(), 3);  // the queue stays
+}
+
 TEST_F(AppStateTest, PluginSourcesJoinTheSidebarAndSurviveReloads) {
   TestPluginHost plugins(*playback);
   plugins.installed = {"Alpha-plugin"};

@@ -48,6 +48,10 @@ class HomeScreenTest : public UiFixture {
     ASSERT_TRUE(runUntilDone(loading, 60s));
     ASSERT_TRUE(
         pumpUntil([&] { return appState->fsSource().musicItems().size() == titles.size(); }, 30s));
+    // The duration pass ends by rebuilding the page: wait for it, so that a
+    // test holds the list that stays.
+    const auto& loader = appState->fsSource().loader();
+    ASSERT_TRUE(pumpUntil([&] { return loader.isDurationPassDone(loader.loadGeneration()); }, 30s));
   }
 
   template <class T>

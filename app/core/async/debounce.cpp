@@ -6,31 +6,6 @@
 
 namespace tw {
 
-Debouncer::~Debouncer() {
-  cancel();
-}
-
-void Debouncer::cancel() {
-  if (timerId_) g_source_remove(timerId_);
-  timerId_ = 0;
-}
-
-void Debouncer::run(std::function<void()> action) {
-  cancel();
-  action_ = std::move(action);
-  timerId_ = g_timeout_add_full(
-      G_PRIORITY_DEFAULT, static_cast<guint>(duration_.count()),
-      [](gpointer data) -> gboolean {
-        auto* self = static_cast<Debouncer*>(data);
-        self->timerId_ = 0;
-        // The action may call run() again; let it replace action_ freely.
-        auto action = std::move(self->action_);
-        if (action) action();
-        return G_SOURCE_REMOVE;
-      },
-      this, nullptr);
-}
-
 struct DebounceTimer::State {
   unsigned timerId = 0;
   Completer<void> done;

@@ -9,32 +9,23 @@
 #include <stdexcept>
 
 #include "core/async/task.h"
+#include "core/async/timer.h"
 
 namespace tw {
-
-// The error a cancelled wait completes with.
-class CancelledError : public std::runtime_error {
- public:
-  CancelledError() : std::runtime_error("cancelled") {}
-};
 
 class Debouncer {
  public:
   explicit Debouncer(std::chrono::milliseconds duration) : duration_(duration) {}
-  ~Debouncer();
-  Debouncer(const Debouncer&) = delete;
-  Debouncer& operator=(const Debouncer&) = delete;
 
   // Cancels the pending run, if any, and schedules `action` after `duration`.
-  void run(std::function<void()> action);
-  void cancel();
-  bool isPending() const { return timerId_ != 0; }
+  void run(std::function<void()> action) { timer_.start(duration_, std::move(action)); }
+  void cancel() { timer_.stop(); }
+  bool isPending() const { return timer_.isRunning(); }
   std::chrono::milliseconds duration() const { return duration_; }
 
  private:
   std::chrono::milliseconds duration_;
-  unsigned timerId_ = 0;
-  std::function<void()> action_;
+  Timer timer_;
 };
 
 class DebounceTimer {

@@ -8,6 +8,13 @@ namespace tw {
 
 namespace detail {
 void reportDetachedTaskError(std::exception_ptr error) {
+  // A task whose work was dropped at shutdown has nothing left to report.
+  try {
+    std::rethrow_exception(error);
+  } catch (const CancelledError&) {
+    return;
+  } catch (...) {
+  }
   gLogger.error("Unhandled error in a background task: " + toText(error));
 }
 void scheduleResume(std::coroutine_handle<> h) {
@@ -31,6 +38,22 @@ void postToMain(std::function<void()> fn) {
       boxed, [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
   g_source_attach(source, g_main_context_default());
   g_source_unref(source);
+}
+
+void whenIdle(LifetimeToken alive, std::function<void()> fn, IdlePriority priority) {
+  struct Call {
+    LifetimeToken alive;
+    std::function<void()> fn;
+  };
+  g_idle_add_full(
+      priority == IdlePriority::beforeLayout ? G_PRIORITY_HIGH_IDLE : G_PRIORITY_DEFAULT_IDLE,
+      [](gpointer data) -> gboolean {
+        auto* call = static_cast<Call*>(data);
+        if (call->alive) call->fn();
+        return G_SOURCE_REMOVE;
+      },
+      new Call{std::move(alive), std::move(fn)},
+      [](gpointer data) { delete static_cast<Call*>(data); });
 }
 
 void resumeOnMain(std::coroutine_handle<> h) {

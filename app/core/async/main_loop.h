@@ -11,15 +11,26 @@
 #include <mutex>
 #include <optional>
 #include <stdexcept>
-#include <thread>
 #include <vector>
 
+#include "core/async/lifetime.h"
 #include "core/async/task.h"
+#include "core/async/worker_pool.h"
 
 namespace tw {
 
 // Runs `fn` on the main loop, never inline, whatever thread calls this.
 void postToMain(std::function<void()> fn);
+
+// When idle work runs: before the toolkit's next layout and redraw, or
+// once they are done.
+enum class IdlePriority { beforeLayout, afterRedraw };
+
+// Runs `fn` on the main loop once nothing more urgent is pending, unless
+// `alive` has ended by then. The way for a screen to put work off to after
+// the current allocation or signal handler.
+void whenIdle(LifetimeToken alive, std::function<void()> fn,
+              IdlePriority priority = IdlePriority::afterRedraw);
 
 // Resumes a suspended coroutine on the main loop.
 void resumeOnMain(std::coroutine_handle<> h);
@@ -114,25 +125,40 @@ Task<void> sleepAsync(std::chrono::milliseconds delay);
 // Lets other pending main-loop work run first.
 Task<void> yieldAsync();
 
-// Runs `work` on a new background thread and completes with its result on the
-// main loop. `work` must own everything it touches (take inputs by value):
-// background threads exchange messages only.
+namespace detail {
+template <class F, class R>
+class BackgroundJob final : public WorkerPool::Job {
+ public:
+  BackgroundJob(F work, Completer<R> done) : work_(std::move(work)), done_(std::move(done)) {}
+  void run() override {
+    try {
+      if constexpr (std::is_void_v<R>) {
+        work_();
+        done_.complete();
+      } else {
+        done_.complete(work_());
+      }
+    } catch (...) {
+      done_.fail(std::current_exception());
+    }
+  }
+  void cancel() noexcept override { done_.fail(std::make_exception_ptr(CancelledError())); }
+
+ private:
+  F work_;
+  Completer<R> done_;
+};
+}  // namespace detail
+
+// Runs `work` on the program's workers (workerPool()) and completes with its
+// result on the main loop; fails with CancelledError when the workers shut
+// down before it started. `work` must own everything it touches (take inputs
+// by value): workers exchange messages only.
 template <class F>
 auto runInBackground(F work) -> Task<std::invoke_result_t<F>> {
   using R = std::invoke_result_t<F>;
   Completer<R> done;
-  std::thread([work = std::move(work), done]() mutable {
-    try {
-      if constexpr (std::is_void_v<R>) {
-        work();
-        done.complete();
-      } else {
-        done.complete(work());
-      }
-    } catch (...) {
-      done.fail(std::current_exception());
-    }
-  }).detach();
+  workerPool().submit(std::make_unique<detail::BackgroundJob<F, R>>(std::move(work), done));
   auto finished = done.wait();
   if constexpr (std::is_void_v<R>) {
     co_await finished;

@@ -11,10 +11,17 @@
 #include <coroutine>
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 
 namespace tw {
+
+// What a cancelled wait or a job dropped at shutdown completes with.
+class CancelledError : public std::runtime_error {
+ public:
+  CancelledError() : std::runtime_error("cancelled") {}
+};
 
 namespace detail {
 void reportDetachedTaskError(std::exception_ptr error);

@@ -1,19 +1,26 @@
 #include "library/cache/track_info_cache.h"
 
 #include <filesystem>
+#include <mutex>
 #include <unordered_map>
 
 #include "core/files/file_io.h"
 #include "core/files/json_fast_parse.h"
 #include "core/log/logger.h"
-#include "library/fs/files.h"
 #include "core/model/item.h"
+#include "library/fs/files.h"
 
 namespace tw {
 
 namespace {
 Logger logger("📗 CacheConfig: ");
+
+// Held while the file is read, changed and written back.
+std::mutex& changing() {
+  static std::mutex mutex;
+  return mutex;
 }
+}  // namespace
 
 TrackInfoCache::Json TrackInfoCache::getCachedInfo() const {
   std::error_code ec;
@@ -44,6 +51,12 @@ bool TrackInfoCache::saveCachedInfo(const Json& info) {
 
 bool TrackInfoCache::writeCachedInfoToFile(const std::vector<std::shared_ptr<MusicItem>>& tracks,
                                            const std::string& folder) {
+  Json entries = folderEntries(tracks);
+  return !entries.is_null() && writeFolderEntries(std::move(entries), folder);
+}
+
+TrackInfoCache::Json TrackInfoCache::folderEntries(
+    const std::vector<std::shared_ptr<MusicItem>>& tracks) {
   Json folderObject = Json::object();
   try {
     // Appended, not looked up: a folder holds thousands of entries. A later
@@ -63,8 +76,13 @@ bool TrackInfoCache::writeCachedInfoToFile(const std::vector<std::shared_ptr<Mus
     }
   } catch (const std::exception& e) {
     logger.error(std::string("logger.error writing cachedInfo (during compute()): ") + e.what());
-    return false;
+    return nullptr;
   }
+  return folderObject;
+}
+
+bool TrackInfoCache::writeFolderEntries(Json folderObject, const std::string& folder) {
+  std::lock_guard lock(changing());
   try {
     Json info = getCachedInfo();
     info[fileNameKey(folder)] = std::move(folderObject);
@@ -88,12 +106,18 @@ bool TrackInfoCache::writeCachedInfoToFile(const std::vector<std::shared_ptr<Mus
 
 bool TrackInfoCache::updateCachedInfoMiDuration(const MusicItem& track, const std::string& folder) {
   if (!track.filepath()) return false;
+  return updateCachedDuration(*track.filepath(), track.durationInSeconds(), folder);
+}
+
+bool TrackInfoCache::updateCachedDuration(const std::string& filepath, long long seconds,
+                                          const std::string& folder) {
+  std::lock_guard lock(changing());
   Json info = getCachedInfo();
   auto folderIt = info.find(fileNameKey(folder));
   if (folderIt == info.end() || !folderIt->is_object()) return false;
-  auto entry = folderIt->find(fileNameKey(lastSegment(*track.filepath())));
+  auto entry = folderIt->find(fileNameKey(lastSegment(filepath)));
   if (entry == folderIt->end() || !entry->is_object()) return false;
-  (*entry)["duration"] = track.durationInSeconds();
+  (*entry)["duration"] = seconds;
   return saveCachedInfo(info);
 }
 

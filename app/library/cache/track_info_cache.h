@@ -29,8 +29,18 @@ class TrackInfoCache {
   // five folders (the earliest written go first).
   bool writeCachedInfoToFile(const std::vector<std::shared_ptr<MusicItem>>& tracks,
                              const std::string& folder);
+  // The same in two steps: the folder's object, made where the tracks live
+  // (null when a track could not be written), then merged into the file,
+  // which may run on a worker.
+  static Json folderEntries(const std::vector<std::shared_ptr<MusicItem>>& tracks);
+  bool writeFolderEntries(Json folderObject, const std::string& folder);
   // Sets the cached duration of one track; false when it has no entry.
+  // Changes of the file (this, writeFolderEntries) are serialised within the
+  // process, so one worker's write never loses another's.
   bool updateCachedInfoMiDuration(const MusicItem& track, const std::string& folder);
+  // The same for the file at `filepath` (for a worker, which holds no track).
+  bool updateCachedDuration(const std::string& filepath, long long seconds,
+                            const std::string& folder);
   // False when there was no file or it could not be deleted.
   bool deleteCachedInfoFile();
 

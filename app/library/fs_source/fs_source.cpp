@@ -2,11 +2,14 @@
 
 #include <glib.h>
 
+#include <filesystem>
+
 #include <algorithm>
 #include <set>
 #include <stdexcept>
 #include <unordered_map>
 
+#include "core/async/main_loop.h"
 #include "core/config/config.h"
 #include "core/texts/lang.h"
 #include "library/cache/track_info_cache.h"
@@ -66,15 +69,11 @@ FsSource::SortItems titleSortItems() {
 
 }  // namespace
 
-FsSource::FsSource(std::string sourceId, std::function<std::optional<std::string>()> sourceDir,
-                   std::function<std::optional<std::string>()> playlistsDir,
-                   std::function<bool()> isValid, QueueCommands& queue, Config& config,
+FsSource::FsSource(std::string sourceId, Folders folders, QueueCommands& queue, Config& config,
                    std::function<Task<void>()> reloadFsSource, std::function<Task<void>()> toSource,
                    std::function<void()> notify)
     : sourceId_(std::move(sourceId)),
-      sourceDir_(std::move(sourceDir)),
-      playlistsDir_(std::move(playlistsDir)),
-      isValid_(std::move(isValid)),
+      folders_(std::move(folders)),
       queue_(queue),
       config_(config),
       reloadFsSource_(std::move(reloadFsSource)),
@@ -174,7 +173,7 @@ void FsSource::setShowPreloader_n(bool value) {
 
 void FsSource::makePlaylistHandler() {
   playlistHandler_ = std::make_unique<PlaylistHandler>(
-      config_, playlistsDir_().value_or(""), [this] { loadCurrPage(); },
+      config_, folders_.playlists.value_or(""), [this] { loadCurrPage(); },
       [this] { updateCurrPage(); },
       [this](const std::string& text) {
         if (showNotice_) showNotice_(text);
@@ -214,8 +213,16 @@ bool FsSource::deleteCachedFilesInfoConfig() {
 
 // ---- loading -------------------------------------------------------------
 
-std::vector<std::string> FsSource::fetchFileList(const std::string& dir) const {
-  return fetchFiles_(dir);
+std::optional<std::string> FsSource::scannableDir() const {
+  std::error_code ec;
+  if (!folders_.music || !std::filesystem::is_directory(*folders_.music, ec)) return std::nullopt;
+  return folders_.music;
+}
+
+Task<std::vector<std::string>> FsSource::fetchFileListAsync(std::string dir) const {
+  // Listing a large folder takes a while: never on the UI thread.
+  auto listing = runInBackground([fetch = fetchFiles_, dir = std::move(dir)] { return fetch(dir); });
+  co_return co_await listing;
 }
 
 Task<void> FsSource::loadMusicItemsAsync(std::string dir, std::vector<std::string> files) {
@@ -235,12 +242,14 @@ void FsSource::checkEmpty(const std::string& dir) {
 
 Task<void> FsSource::chooseSourceAsync() {
   logger_.log("chooseSourceAsync");
-  if (!isValid_()) co_return;
-  auto dir = sourceDir_();
+  auto dir = scannableDir();
   if (!dir) co_return;
   errorText_.clear();
   makePlaylistHandler();
-  auto files = fetchFileList(*dir);
+  LifetimeToken alive = lifetime_.token();
+  auto listing = fetchFileListAsync(*dir);
+  auto files = co_await listing;
+  if (!alive) co_return;
   if (files != fileList_) {
     fileList_ = files;
     auto loading = loadMusicItemsAsync(*dir, std::move(files));
@@ -251,12 +260,15 @@ Task<void> FsSource::chooseSourceAsync() {
 }
 
 Task<void> FsSource::reloadAsync() {
-  if (!isValid_()) co_return;
-  auto dir = sourceDir_();
+  auto dir = scannableDir();
   if (!dir) co_return;
   errorText_.clear();
   makePlaylistHandler();
-  fileList_ = fetchFileList(*dir);
+  LifetimeToken alive = lifetime_.token();
+  auto listing = fetchFileListAsync(*dir);
+  auto files = co_await listing;
+  if (!alive) co_return;
+  fileList_ = std::move(files);
   auto loading = loadMusicItemsAsync(*dir, fileList_);
   co_await loading;
   checkEmpty(*dir);
@@ -423,7 +435,7 @@ std::vector<std::shared_ptr<GroupItem>> FsSource::getGroupList(const std::string
   std::vector<std::string> names;
   std::unordered_map<std::string, std::optional<PictureRef>> pictures;
   if (category == kPlaylists) {
-    FsPlaylist fsPlaylist(playlistsDir_().value_or(""));
+    FsPlaylist fsPlaylist(folders_.playlists.value_or(""));
     names = fsPlaylist.getPlaylists();
     for (const auto& name : names)
       pictures[name] = fsPlaylist.getPlaylistPicture(name, musicItems());
@@ -472,7 +484,7 @@ FsSource::Tracks FsSource::tracklistFromGroup(const std::string& name,
                                               const std::string& category) const {
   Tracks tracks;
   if (category == kPlaylists) {
-    FsPlaylist fsPlaylist(playlistsDir_().value_or(""));
+    FsPlaylist fsPlaylist(folders_.playlists.value_or(""));
     std::map<std::string, std::shared_ptr<MusicItem>> byPath;
     for (const auto& track : musicItems())
       if (track->filepath()) byPath.emplace(*track->filepath(), track);  // keeps the first
@@ -729,10 +741,15 @@ Task<PlaybackInput> FsSource::playbackInputAsync(std::shared_ptr<MusicItem> trac
 }
 
 void FsSource::onDurationLearnt(std::shared_ptr<MusicItem> track) {
-  auto dir = sourceDir_();
-  if (!dir) return;
-  bool updated = TrackInfoCache(config_.cachedInfoFilepath()).updateCachedInfoMiDuration(*track, *dir);
-  logger_.log("Is cached info updated: " + std::string(updated ? "true" : "false"));
+  auto dir = folders_.music;
+  if (!dir || !track->filepath()) return;
+  // Rewriting the cache file is the workers' part.
+  runInBackground([cachePath = config_.cachedInfoFilepath(), path = *track->filepath(),
+                   seconds = track->durationInSeconds(), dir = *dir,
+                   prefix = "📂 " + sourceId_ + ": "] {
+    bool updated = TrackInfoCache(cachePath).updateCachedDuration(path, seconds, dir);
+    Logger(prefix).log("Is cached info updated: " + std::string(updated ? "true" : "false"));
+  }).detach();
 }
 
 Task<bool> FsSource::seekAsync(std::int64_t) {

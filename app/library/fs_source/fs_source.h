@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/async/lifetime.h"
 #include "core/log/logger.h"
 #include "core/model/page_stack.h"
 #include "library/playlists/playlist_handler.h"
@@ -35,14 +36,19 @@ class FsSource : public Source {
   static constexpr const char* kAlbums = "Albums";
   static constexpr const char* kSearch = "Search";
 
-  // `sourceDir` gives the folder to scan, `playlistsDir` the playlists folder,
-  // `isValid` whether the folder exists. `reloadFsSource` asks the
-  // application state to reload the main local source, `toSource` to make
-  // this source current, `notify` tells the state's observers.
-  FsSource(std::string sourceId, std::function<std::optional<std::string>()> sourceDir,
-           std::function<std::optional<std::string>()> playlistsDir, std::function<bool()> isValid,
-           QueueCommands& queue, Config& config, std::function<Task<void>()> reloadFsSource,
-           std::function<Task<void>()> toSource, std::function<void()> notify);
+  // The folder to scan and the playlists folder; nothing to scan without a
+  // music folder (or while it is not a directory).
+  struct Folders {
+    std::optional<std::string> music;
+    std::optional<std::string> playlists;
+  };
+
+  // `reloadFsSource` asks the application state to reload the main local
+  // source, `toSource` to make this source current, `notify` tells the
+  // state's observers.
+  FsSource(std::string sourceId, Folders folders, QueueCommands& queue, Config& config,
+           std::function<Task<void>()> reloadFsSource, std::function<Task<void>()> toSource,
+           std::function<void()> notify);
   ~FsSource() override;
 
   // Source.
@@ -75,9 +81,14 @@ class FsSource : public Source {
   Task<bool> seekAsync(std::int64_t positionMs) override;
   Task<void> triggerEventAsync(std::string name, Json data) override;
 
+  // Another music folder: the next choose or reload scans it.
+  void setFolders(Folders folders) { folders_ = std::move(folders); }
+  const Folders& folders() const { return folders_; }
+
   // The single-file temporary source: every scan gives exactly these files.
   void setFileList(std::vector<std::string> files);
-  // Replaces the folder listing (fetchMusicFiles by default).
+  // Replaces the folder listing (fetchMusicFiles by default); it runs on the
+  // workers.
   void setFetchMusicFiles(FetchFiles fetch) { fetchFiles_ = std::move(fetch); }
   // Tabs and search tabs become just the tracks tab.
   void useOnlyTracksTab();
@@ -158,7 +169,9 @@ class FsSource : public Source {
   std::shared_ptr<MusicPageDescr> newMusicPage(std::string title) const;
   void setShowPreloader_n(bool value);
   void makePlaylistHandler();
-  std::vector<std::string> fetchFileList(const std::string& dir) const;
+  // The music folder when it is a directory to scan.
+  std::optional<std::string> scannableDir() const;
+  Task<std::vector<std::string>> fetchFileListAsync(std::string dir) const;
   Task<void> loadMusicItemsAsync(std::string dir, std::vector<std::string> files);
   void checkEmpty(const std::string& dir);
 
@@ -186,9 +199,7 @@ class FsSource : public Source {
   void modifyPlaylistEnd(const Json& data);
 
   std::string sourceId_;
-  std::function<std::optional<std::string>()> sourceDir_;
-  std::function<std::optional<std::string>()> playlistsDir_;
-  std::function<bool()> isValid_;
+  Folders folders_;
   QueueCommands& queue_;
   Config& config_;
   std::function<Task<void>()> reloadFsSource_;
@@ -212,6 +223,8 @@ class FsSource : public Source {
   int currSearchTabIdx_ = 0;
   std::string lastSearched_;
   mutable Logger logger_;
+  // Loads and listings still on their way when the source goes see it end.
+  Lifetime lifetime_;
 };
 
 }  // namespace tw

@@ -95,7 +95,11 @@ void addMusicItemToList(const std::string& path, MusicItems& list) {
 MusicItems getMusicItems(const std::vector<std::string>& files) {
   MusicItems items;
   items.reserve(files.size());
-  for (const auto& file : files) addMusicItemToList(file, items);
+  for (const auto& file : files) {
+    // A scan stops between files when the program ends.
+    if (workersStopping()) throw CancelledError();
+    addMusicItemToList(file, items);
+  }
   return items;
 }
 
@@ -113,6 +117,7 @@ MusicItems getMusicItemsWithCache(const std::vector<std::string>& files, const J
   items.reserve(files.size());
   std::size_t fresh = 0;
   for (const auto& file : files) {
+    if (workersStopping()) throw CancelledError();
     auto entry = index.find(fileNameKey(lastSegment(file)));
     if (entry == index.end()) {
       std::size_t before = items.size();

@@ -5,9 +5,9 @@
 
 #include "core/async/main_loop.h"
 #include "core/log/logger.h"
+#include "core/media/mp3_duration.h"
 #include "library/cache/track_info_cache.h"
 #include "library/fs/files.h"
-#include "core/media/mp3_duration.h"
 
 namespace tw {
 
@@ -46,18 +46,17 @@ Task<void> MusicFolderLoader::loadMusicItemsAsync(std::string dir, std::vector<s
   // the folder changed): the running one finishes its reading but keeps
   // nothing of it.
   if (isLoading_) gLogger.warn("Already loading music items. sourceDir: " + dir);
-  const int request = ++loadRequests_;
+  // The load may outlive the loader, or be superseded: after every wait it
+  // checks its token.
+  const LifetimeToken load = load_.renew();
   isLoading_ = true;
-  // The load may outlive the loader: after every wait it checks both.
-  std::weak_ptr<int> alive = lifetime_;
   struct ClearFlag {
     MusicFolderLoader& loader;
-    const std::weak_ptr<int>& alive;
-    int request;
+    const LifetimeToken& load;
     ~ClearFlag() {
-      if (!alive.expired() && loader.loadRequests_ == request) loader.isLoading_ = false;
+      if (load) loader.isLoading_ = false;
     }
-  } clearFlag{*this, alive, request};
+  } clearFlag{*this, load};
 
   // Reading and parsing the cache is work too: it runs in the worker.
   struct CachedLoad {
@@ -77,7 +76,7 @@ Task<void> MusicFolderLoader::loadMusicItemsAsync(std::string dir, std::vector<s
     return result;
   });
   CachedLoad cached = co_await fromCache;
-  if (alive.expired() || request != loadRequests_) co_return;
+  if (!load) co_return;
 
   MusicItems loaded;
   if (cached.found) {
@@ -88,23 +87,23 @@ Task<void> MusicFolderLoader::loadMusicItemsAsync(std::string dir, std::vector<s
     auto reading = files.size() < n ? getMusicItemsAsync(std::move(files))
                                     : computeManyMusicItems(std::move(files), n);
     loaded = co_await reading;
-    if (alive.expired() || request != loadRequests_) co_return;
+    if (!load) co_return;
   }
   sortMusicItems(loaded);
   items_ = std::move(loaded);
   int generation = ++generation_;
   cacheUpToDate_ = cached.complete;
-  durationPassAsync(generation, dir).detach();
+  durationPassAsync(generation, dir, load).detach();
 }
 
-Task<void> MusicFolderLoader::durationPassAsync(int generation, std::string dir) {
+Task<void> MusicFolderLoader::durationPassAsync(int generation, std::string dir,
+                                                LifetimeToken pass) {
   // The pass outlives the call that started it: after every wait it checks
-  // that the loader still exists before touching it.
-  std::weak_ptr<int> alive = lifetime_;
+  // that the loader still exists and no newer load replaced its list.
   // The list is shown first; the pass comes after.
   auto later = yieldAsync();
   co_await later;
-  if (alive.expired()) co_return;
+  if (!pass) co_return;
   // The pass works on the list of its own load; a newer load replaces items_.
   MusicItems items = items_;
   DurationProbe probe = probe_;
@@ -114,7 +113,7 @@ Task<void> MusicFolderLoader::durationPassAsync(int generation, std::string dir)
     if (item->duration().count() != 0) continue;
     auto fetching = fetchDurationAsync(item);
     co_await fetching;
-    if (alive.expired()) co_return;
+    if (!pass) co_return;
     found = found || item->duration().count() != 0;
   }
   for (auto& item : items) {
@@ -133,11 +132,23 @@ Task<void> MusicFolderLoader::durationPassAsync(int generation, std::string dir)
     } catch (const std::exception& e) {
       gLogger.error("Exception getting duration for " + path + ": " + e.what());
     }
-    if (alive.expired()) co_return;
+    if (!pass) co_return;
   }
-  if (generation != generation_) co_return;  // overtaken by a newer load
   // An unchanged folder loaded wholly from the cache has nothing new to write.
-  if (found || !cacheUpToDate_) TrackInfoCache(cachePath).writeCachedInfoToFile(items, dir);
+  if (found || !cacheUpToDate_) {
+    // The entries are taken here, where the tracks live; merging them into
+    // the file and writing it is the workers' part.
+    auto writing =
+        runInBackground([cachePath, dir, entries = TrackInfoCache::folderEntries(items)]() mutable {
+          TrackInfoCache(cachePath).writeFolderEntries(std::move(entries), dir);
+        });
+    try {
+      co_await writing;
+    } catch (const CancelledError&) {
+      co_return;
+    }
+    if (!pass) co_return;
+  }
   passDoneGeneration_ = generation;
   if (onDurationsFound_) onDurationsFound_();
 }

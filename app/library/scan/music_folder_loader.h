@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/async/lifetime.h"
 #include "core/async/task.h"
 #include "library/scan/music_file_reader.h"
 
@@ -50,7 +51,7 @@ class MusicFolderLoader {
   static Task<MusicItems> computeManyMusicItems(std::vector<std::string> files, unsigned n);
 
  private:
-  Task<void> durationPassAsync(int generation, std::string dir);
+  Task<void> durationPassAsync(int generation, std::string dir, LifetimeToken pass);
 
   std::string cachePath_;
   DurationProbe probe_;
@@ -58,12 +59,11 @@ class MusicFolderLoader {
   MusicItems items_;
   bool isLoading_ = false;
   bool cacheUpToDate_ = false;
-  // Expires with the loader; a running duration pass watches it.
-  std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
   int generation_ = 0;
   int passDoneGeneration_ = 0;
-  // Counts the loads asked for; only the newest may finish.
-  int loadRequests_ = 0;
+  // Renewed by every load: only the newest load and its duration pass may
+  // change the loader (both also end with it).
+  Lifetime load_;
 };
 
 // Finds an MP3's duration from its frames in a background worker and stores

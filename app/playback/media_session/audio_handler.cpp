@@ -32,14 +32,13 @@ struct ArtFile {
 // Runs on a worker thread: reading a picture from its track and writing it
 // can take a while.
 ArtFile cacheArtFile(const std::string& cacheDir, const std::optional<PictureRef>& picture,
-                     const std::string& placeholderPath, const std::atomic<std::uint64_t>& latest,
-                     std::uint64_t generation) {
+                     const std::string& placeholderPath, const LifetimeToken& latest) {
   // Every track shares one thumbnail file: one writer at a time, and a request
   // that a later one replaced must not overwrite the later picture.
   static std::mutex writing;
   std::lock_guard lock(writing);
   ArtFile art;
-  if (latest.load() != generation) {
+  if (!latest) {
     art.superseded = true;
     return art;
   }
@@ -91,8 +90,7 @@ MyAudioHandler::MyAudioHandler(std::unique_ptr<AudioSession> session, std::strin
                                std::optional<std::string> busAddress)
     : session_(std::move(session)),
       cacheDir_(std::move(cacheDir)),
-      service_(std::make_unique<MprisService>(*this, std::move(busAddress))),
-      generation_(std::make_shared<std::atomic<std::uint64_t>>(0)) {}
+      service_(std::make_unique<MprisService>(*this, std::move(busAddress))) {}
 
 MyAudioHandler::~MyAudioHandler() {
   dispose();
@@ -136,8 +134,7 @@ std::vector<MediaControl> MyAudioHandler::getControlsPure() const {
 
 Task<void> MyAudioHandler::setUniversalState(PlayState state, std::shared_ptr<MusicItem> track,
                                              milliseconds position) {
-  const std::uint64_t generation = ++*generation_;
-  std::weak_ptr<bool> alive = alive_;
+  const LifetimeToken latest = state_.renew();
   switch (state) {
     case PlayState::playing:
     case PlayState::pause: {
@@ -148,10 +145,10 @@ Task<void> MyAudioHandler::setUniversalState(PlayState state, std::shared_ptr<Mu
           logger.log("Failed. The request was denied and the app should not play audio");
       }
       if (track) {
-        auto media = setMediaAsync(std::move(track), generation);
+        auto media = setMediaAsync(std::move(track), latest);
         // The track is shown only while this is still the latest state.
         bool current = co_await media;
-        if (!current || alive.expired()) co_return;
+        if (!current || !latest) co_return;
       } else {
         logger.warn("No track to show for " + std::string(toString(state)));
       }
@@ -177,17 +174,14 @@ Task<void> MyAudioHandler::setUniversalState(PlayState state, std::shared_ptr<Mu
   }
 }
 
-Task<bool> MyAudioHandler::setMediaAsync(std::shared_ptr<MusicItem> track,
-                                         std::uint64_t generation) {
-  std::weak_ptr<bool> alive = alive_;
+Task<bool> MyAudioHandler::setMediaAsync(std::shared_ptr<MusicItem> track, LifetimeToken latest) {
   MediaItem item{track->id(),         track->title(),    track->album(),
                  track->artistName(), track->duration(), {}};
   auto work = runInBackground(
       [cacheDir = cacheDir_, picture = track->picture(), placeholder = assetPath(kPlaceholderAsset),
-       latest = generation_,
-       generation] { return cacheArtFile(cacheDir, picture, placeholder, *latest, generation); });
+       latest] { return cacheArtFile(cacheDir, picture, placeholder, latest); });
   ArtFile art = co_await work;
-  if (alive.expired() || art.superseded || generation_->load() != generation) co_return false;
+  if (!latest || art.superseded) co_return false;
   if (!art.error.empty()) logger.warn(art.error);
   if (art.path) item.artUri = fileUri(*art.path);
   service_->publishMedia(item);

@@ -64,7 +64,7 @@ class MyAudioHandler final : public MediaSessionHandler, public MediaCommands {
  private:
   // Publishes the track; false when a later state took over meanwhile (or the
   // handler is gone), in which case nothing was published.
-  Task<bool> setMediaAsync(std::shared_ptr<MusicItem> track, std::uint64_t generation);
+  Task<bool> setMediaAsync(std::shared_ptr<MusicItem> track, LifetimeToken latest);
   void publishState(MediaPlaybackState state);
   void setReleasedState(const char* what, MediaPlaybackState state);
   void onInterruption(const AudioInterruptionEvent& event);
@@ -76,10 +76,10 @@ class MyAudioHandler final : public MediaSessionHandler, public MediaCommands {
   std::unique_ptr<MprisService> service_;
   MediaControls* controls_ = nullptr;
   MediaPlaybackState lastState_;
-  // Counts setUniversalState calls; shared with picture work on other threads.
-  std::shared_ptr<std::atomic<std::uint64_t>> generation_;
-  // Coroutines still running when the handler goes away see it expire.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  // Renewed by every setUniversalState: the picture work of an older state
+  // (on a worker, then on the main loop) sees it end, as it does when the
+  // handler goes away.
+  Lifetime state_;
 };
 
 struct AudioServiceOptions {

@@ -170,14 +170,14 @@ struct MprisService::Callbacks {
 
   struct NameRequest {
     MprisService* service;
-    std::weak_ptr<bool> alive;
+    LifetimeToken alive;
     std::string name;
   };
   static void nameRequested(GObject* source, GAsyncResult* result, gpointer data) {
     std::unique_ptr<NameRequest> request(static_cast<NameRequest*>(data));
     GError* error = nullptr;
     GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
-    if (request->alive.expired() || !request->service->connection_) {
+    if (!request->alive || !request->service->connection_) {
       if (reply) g_variant_unref(reply);
       g_clear_error(&error);
       return;
@@ -258,7 +258,7 @@ void MprisService::requestName(const std::string& name) {
                          "org.freedesktop.DBus", "RequestName",
                          g_variant_new("(su)", name.c_str(), kDoNotQueue), G_VARIANT_TYPE("(u)"),
                          G_DBUS_CALL_FLAGS_NONE, -1, nullptr, &Callbacks::nameRequested,
-                         new Callbacks::NameRequest{this, alive_, name});
+                         new Callbacks::NameRequest{this, lifetime_.token(), name});
 }
 
 void MprisService::onNameReply(const std::string& name, unsigned reply) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/async/lifetime.h"
 #include "playback/media_session/session_state.h"
 
 typedef struct _GDBusConnection GDBusConnection;
@@ -95,7 +96,7 @@ class MprisService {
   unsigned long closedHandler_ = 0;
   std::optional<std::string> ownedName_;
   // Bus replies that come after the service is gone see it expire.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  Lifetime lifetime_;
 
   std::optional<MediaItem> media_;
   MediaPlaybackState state_;

@@ -14,17 +14,22 @@ namespace {
 
 constexpr std::chrono::milliseconds kPeriod{250};
 
-// Never destroyed: its thread may still look at it while the process exits.
+// Never destroyed: entries may leave it while the process exits. Its thread
+// runs while some worker is watched and is joined when the last one leaves.
 struct Registry {
   std::mutex mutex;
   std::condition_variable changed;
   std::vector<std::weak_ptr<WatchEntry>> entries;
-  bool threadStarted = false;
+  int watchers = 0;
+  std::thread thread;
+  // The running thread's own flag: a new thread may start before the one
+  // told to stop has woken.
+  std::shared_ptr<bool> stop;
 
-  void run() {
+  void run(const std::shared_ptr<bool>& stopped) {
     std::unique_lock lock(mutex);
     for (;;) {
-      changed.wait_for(lock, kPeriod, [&] { return false; });
+      if (changed.wait_for(lock, kPeriod, [&] { return *stopped; })) return;
       int64_t now = steadyNowMs();
       entries.erase(
           std::remove_if(entries.begin(), entries.end(), [](auto& w) { return w.expired(); }),
@@ -83,14 +88,25 @@ std::shared_ptr<void> watch(const std::shared_ptr<WatchEntry>& entry) {
   {
     std::lock_guard lock(r.mutex);
     r.entries.push_back(entry);
-    if (!r.threadStarted) {
-      r.threadStarted = true;
-      std::thread([&r] { r.run(); }).detach();
+    if (r.watchers++ == 0) {
+      r.stop = std::make_shared<bool>(false);
+      r.thread = std::thread([&r, stop = r.stop] { r.run(stop); });
     }
   }
   std::weak_ptr<WatchEntry> weak = entry;
   return std::shared_ptr<void>(nullptr, [weak](void*) {
     if (auto e = weak.lock()) e->setEngine(nullptr);
+    Registry& r = registry();
+    std::thread finished;
+    {
+      std::lock_guard lock(r.mutex);
+      if (--r.watchers == 0) {
+        *r.stop = true;
+        finished = std::move(r.thread);
+      }
+    }
+    r.changed.notify_all();
+    if (finished.joinable()) finished.join();
   });
 }
 

@@ -78,7 +78,7 @@ Task<std::vector<std::shared_ptr<Source>>> PluginManager::loadInstalledPluginsAs
   js::loadSupportLibs();  // read once, before the workers start
   std::vector<Task<bool>> loads;
   for (std::size_t i = 0; i < plugins_.size(); ++i)
-    loads.push_back(loadAndAnnounce(alive_, this, i, onSourceLoaded));
+    loads.push_back(loadAndAnnounce(lifetime_.token(), this, i, onSourceLoaded));
   auto all = whenAll(std::move(loads));
   co_await all;
   std::vector<std::shared_ptr<Source>> sources;
@@ -98,7 +98,7 @@ Task<std::shared_ptr<Source>> PluginManager::loadPluginAsync(std::string pluginI
     plugins_.push_back(std::move(*fresh));
   else
     *it = std::move(*fresh);
-  auto loading = loadPluginChecked(alive_, this, index);
+  auto loading = loadPluginChecked(lifetime_.token(), this, index);
   bool loaded = co_await loading;
   if (!loaded)
     throw std::runtime_error("The plugin \"" + pluginId +
@@ -106,14 +106,14 @@ Task<std::shared_ptr<Source>> PluginManager::loadPluginAsync(std::string pluginI
   co_return source(pluginId);
 }
 
-Task<bool> PluginManager::loadPluginChecked(std::weak_ptr<int> alive, PluginManager* self,
+Task<bool> PluginManager::loadPluginChecked(LifetimeToken alive, PluginManager* self,
                                             std::size_t index) {
   auto loading = self->loadPlugin(index);
   bool loaded = co_await loading;
-  co_return alive.lock() && loaded;
+  co_return alive && loaded;
 }
 
-Task<bool> PluginManager::loadAndAnnounce(std::weak_ptr<int> alive, PluginManager* self,
+Task<bool> PluginManager::loadAndAnnounce(LifetimeToken alive, PluginManager* self,
                                           std::size_t index, SourceLoaded onSourceLoaded) {
   const std::string id = self->plugins_[index].id;
   auto loading = loadPluginChecked(alive, self, index);
@@ -126,7 +126,7 @@ Task<bool> PluginManager::loadAndAnnounce(std::weak_ptr<int> alive, PluginManage
 Task<bool> PluginManager::loadPlugin(std::size_t index) {
   const PluginInfo info = plugins_[index];
   const std::string id = info.id;
-  std::weak_ptr<int> alive = alive_;
+  LifetimeToken alive = lifetime_.token();
   sources_.erase(id);
   lyricsPlugins_.erase(id);
   lyricsOrder_.erase(std::remove(lyricsOrder_.begin(), lyricsOrder_.end(), id), lyricsOrder_.end());
@@ -137,11 +137,15 @@ Task<bool> PluginManager::loadPlugin(std::size_t index) {
     auto proxy = std::make_shared<js::VeskJsProxy>(id, options_);
     auto starting = proxy->initAsync(js::loadSupportLibs(), info.permissionNames());
     co_await starting;
+    // Every wait may outlive the manager (the player closing): `this` is
+    // touched only while it is alive.
+    if (!alive) throw CancelledError();
     logger_.debug("after initAsync");
     if (info.isSource()) {
       source = std::make_shared<PluginSource>(info, proxy, env_);
       auto registering = source->initAsync();
       co_await registering;
+      if (!alive) throw CancelledError();
     } else if (info.isLyrics()) {
       lyrics = std::make_shared<LyricsPlugin>(proxy);
     } else {
@@ -150,6 +154,7 @@ Task<bool> PluginManager::loadPlugin(std::size_t index) {
     if (source || lyrics) {
       auto loadingScript = proxy->loadPlugin(info.path + "/script.js");
       if (!co_await loadingScript) throw std::runtime_error("Plugin errored loading");
+      if (!alive) throw CancelledError();
       if (source) {
         auto init = source->afterPluginLoaded();
         co_await init;
@@ -161,7 +166,7 @@ Task<bool> PluginManager::loadPlugin(std::size_t index) {
   } catch (const std::exception& e) {
     failure = e.what();
   }
-  if (!alive.lock()) co_return false;
+  if (!alive) co_return false;
   auto it = std::find_if(plugins_.begin(), plugins_.end(),
                          [&](const PluginInfo& p) { return p.id == id; });
   if (it == plugins_.end()) co_return false;  // read again meanwhile

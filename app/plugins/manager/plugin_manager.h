@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/async/lifetime.h"
 #include "core/log/logger.h"
 #include "plugins/js/vesk_js_proxy.h"
 #include "plugins/manager/plugin_info.h"
@@ -59,9 +60,9 @@ class PluginManager : public PluginHost {
  private:
   // Starts one plugin; sets its status and keeps its source or lyrics plugin.
   Task<bool> loadPlugin(std::size_t index);
-  static Task<bool> loadPluginChecked(std::weak_ptr<int> alive, PluginManager* self,
+  static Task<bool> loadPluginChecked(LifetimeToken alive, PluginManager* self,
                                       std::size_t index);
-  static Task<bool> loadAndAnnounce(std::weak_ptr<int> alive, PluginManager* self,
+  static Task<bool> loadAndAnnounce(LifetimeToken alive, PluginManager* self,
                                     std::size_t index, SourceLoaded onSourceLoaded);
 
   std::string installedDir_;
@@ -74,7 +75,7 @@ class PluginManager : public PluginHost {
   std::vector<std::string> lyricsOrder_;
   nlohmann::json serverVersions_ = nlohmann::json::array();
   int updatesCount_ = 0;
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  Lifetime lifetime_;
   // What the lyrics view holds: it asks whichever lyrics plugin is first at
   // the time, so a reload never leaves the view with a freed plugin.
   std::unique_ptr<LyricsProvider> firstLyrics_;

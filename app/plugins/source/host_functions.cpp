@@ -26,13 +26,13 @@ using nlohmann::json;
 using SyncHandler = std::function<json(PluginSource&, const json&)>;
 using AsyncHandler = std::function<Task<json>(PluginSource&, json)>;
 
-Task<json> runSync(SyncHandler fn, PluginSource* source, std::weak_ptr<int> alive, json arg) {
-  if (!alive.lock()) throw std::runtime_error("The plugin source is gone");
+Task<json> runSync(SyncHandler fn, PluginSource* source, LifetimeToken alive, json arg) {
+  if (!alive) throw std::runtime_error("The plugin source is gone");
   co_return fn(*source, arg);
 }
 
-Task<json> runAsync(AsyncHandler fn, PluginSource* source, std::weak_ptr<int> alive, json arg) {
-  if (!alive.lock()) throw std::runtime_error("The plugin source is gone");
+Task<json> runAsync(AsyncHandler fn, PluginSource* source, LifetimeToken alive, json arg) {
+  if (!alive) throw std::runtime_error("The plugin source is gone");
   auto running = fn(*source, std::move(arg));
   co_return co_await running;
 }
@@ -120,7 +120,7 @@ void callListener(std::weak_ptr<js::VeskJsProxy> weak, const std::string& path, 
 }  // namespace
 
 Task<void> registerHostFunctions(PluginSource& source) {
-  std::weak_ptr<int> alive = source.alive_;
+  LifetimeToken alive = source.lifetime_.token();
   PluginSource* self = &source;
   std::vector<std::pair<std::string, js::HostFunction>> fns;
   auto sync = [&](const std::string& name, SyncHandler fn) {
@@ -464,11 +464,11 @@ Task<void> registerHostFunctions(PluginSource& source) {
   sync("source.addEventListener_scrollEnd", [](PluginSource& s, const json&) {
     if (!s.env().events) throw std::runtime_error("There are no page events here");
     std::weak_ptr<js::VeskJsProxy> proxy = s.proxy_;
-    std::weak_ptr<int> alive = s.alive_;
+    LifetimeToken alive = s.lifetime_.token();
     PluginSource* self = &s;
     s.env().events->addOnScrollEndListener(
         [proxy, alive, self](const nlohmann::ordered_json& data) {
-          if (!alive.lock() || !self->env().isCurrentSource ||
+          if (!alive || !self->env().isCurrentSource ||
               !self->env().isCurrentSource(self->sourceId()))
             return;
           callListener(proxy, "source.eventListeners.scrollEnd", json::parse(data.dump()));
@@ -505,9 +505,9 @@ Task<void> registerHostFunctions(PluginSource& source) {
     auto actions = co_await building;
     std::weak_ptr<js::VeskJsProxy> proxy = s.proxy_;
     Logger* logger = &s.logger_;
-    std::weak_ptr<int> alive = s.alive_;
+    LifetimeToken alive = s.lifetime_.token();
     s.env().showActions(std::move(actions), pos, [proxy, logger, alive] {
-      if (alive.lock()) logger->green("free actions pool");
+      if (alive) logger->green("free actions pool");
       if (auto p = proxy.lock())
         p->runCodeInAsyncFunc("marrowdeck._poolManager.deletePool('actionsPool');").detach();
     });

@@ -142,8 +142,21 @@ Task<void> PluginSource::afterPluginLoaded() {
 }
 
 Task<nlohmann::json> PluginSource::callPlugin(std::string code) {
+  // Every operation waits for the plugin here. A reload or a deletion of the
+  // plugin frees this source meanwhile; the waiting operation then ends with
+  // CancelledError and must not touch the source again (its handlers let
+  // CancelledError pass).
+  LifetimeToken alive = lifetime_.token();
   auto call = proxy_->runCodeInAsyncFunc(std::move(code));
-  co_return co_await call;
+  nlohmann::json result;
+  try {
+    result = co_await call;
+  } catch (...) {
+    if (!alive) throw CancelledError();
+    throw;
+  }
+  if (!alive) throw CancelledError();
+  co_return result;
 }
 
 void PluginSource::notifyBoth() {
@@ -201,6 +214,8 @@ Task<void> PluginSource::chooseGroupAsync(std::shared_ptr<GroupItem> group) {
   try {
     auto call = callPlugin("await plugin.chooseGroupAsync(" + jsValue(group->toJson()) + ");");
     co_await call;
+  } catch (const CancelledError&) {
+    throw;
   } catch (const std::exception& e) {
     logger_.warn(std::string("chooseGroupAsync: ") + e.what());
   }
@@ -215,6 +230,8 @@ Task<PlaybackInput> PluginSource::playbackInputAsync(std::shared_ptr<MusicItem> 
         "await plugin.setPlaybackSourceAsync(" +
         jsValue(track->toJson()) + ");");
     co_await call;
+  } catch (const CancelledError&) {
+    throw;
   } catch (const std::exception& e) {
     logger_.error(std::string("Error in setPlaybackSourceAsync rethrow: ") + e.what());
     throw;
@@ -371,10 +388,10 @@ ActionBtnDescr PluginSource::withTap(ActionBtnDescr descr, const std::string& ca
       "await fn();";
   std::weak_ptr<js::VeskJsProxy> proxy = proxy_;
   Logger* logger = &logger_;
-  std::weak_ptr<int> alive = alive_;
+  LifetimeToken alive = lifetime_.token();
   descr.onTap = [proxy, code, logger, alive] {
     runPoolCallback(proxy, code, nullptr).detach();
-    if (alive.lock()) logger->log("Action button tapped");
+    if (alive) logger->log("Action button tapped");
   };
   return descr;
 }
@@ -521,20 +538,20 @@ void PluginSource::startPictureFetches() {
     auto [url, items] = std::move(pictureQueue_.front());
     pictureQueue_.pop_front();
     ++picturesInFlight_;
-    gatherPicture(alive_, this, std::move(url), std::move(items)).detach();
+    gatherPicture(lifetime_.token(), this, std::move(url), std::move(items)).detach();
   }
 }
 
-Task<void> PluginSource::gatherPicture(std::weak_ptr<int> alive, PluginSource* self,
+Task<void> PluginSource::gatherPicture(LifetimeToken alive, PluginSource* self,
                                        std::string url, std::vector<std::weak_ptr<Item>> items) {
   std::optional<PictureTag> picture;
   try {
     auto fetching = self->fetchPicture(url);
     picture = co_await fetching;
   } catch (const std::exception& e) {
-    if (alive.lock()) self->logger_.warn(std::string("_gatherPicture: ") + e.what());
+    if (alive) self->logger_.warn(std::string("_gatherPicture: ") + e.what());
   }
-  if (!alive.lock()) co_return;
+  if (!alive) co_return;
   --self->picturesInFlight_;
   if (picture)
     for (auto& weak : items)
@@ -552,19 +569,19 @@ void PluginSource::onPicturesArrived() {
 }
 
 void PluginSource::fetchHeaderPicture(std::weak_ptr<PageDescr> page, std::string url) {
-  gatherHeaderPicture(alive_, this, std::move(url), std::move(page)).detach();
+  gatherHeaderPicture(lifetime_.token(), this, std::move(url), std::move(page)).detach();
 }
 
-Task<void> PluginSource::gatherHeaderPicture(std::weak_ptr<int> alive, PluginSource* self,
+Task<void> PluginSource::gatherHeaderPicture(LifetimeToken alive, PluginSource* self,
                                              std::string url, std::weak_ptr<PageDescr> page) {
   std::optional<PictureTag> picture;
   try {
     auto fetching = self->fetchPicture(url);
     picture = co_await fetching;
   } catch (const std::exception& e) {
-    if (alive.lock()) self->logger_.warn(std::string("_gatherPicture: ") + e.what());
+    if (alive) self->logger_.warn(std::string("_gatherPicture: ") + e.what());
   }
-  if (!alive.lock() || !picture) co_return;
+  if (!alive || !picture) co_return;
   auto music = std::dynamic_pointer_cast<MusicPageDescr>(page.lock());
   if (!music || !music->wrapper) co_return;
   music->wrapper->picture = PictureRef(*picture);
@@ -574,7 +591,7 @@ Task<void> PluginSource::gatherHeaderPicture(std::weak_ptr<int> alive, PluginSou
 }
 
 Task<std::optional<PictureTag>> PluginSource::fetchPicture(std::string url) {
-  std::weak_ptr<int> alive = alive_;
+  LifetimeToken alive = lifetime_.token();
   // The picture cache is files: it is read and written on workers, so a
   // page of hundreds of pictures never holds up the main loop on the disk.
   // The cache outlives every source (it belongs to the application).
@@ -589,11 +606,11 @@ Task<std::optional<PictureTag>> PluginSource::fetchPicture(std::string url) {
     });
     auto cached = co_await reading;
     if (cached) co_return cached;
-    if (!alive.lock()) co_return std::nullopt;
+    if (!alive) co_return std::nullopt;
   }
   auto asking = proxy_->runCodeInAsyncFunc("return marrowdeck.runtime.getProxyConfig();");
   json proxyConfig = co_await asking;
-  if (!alive.lock()) co_return std::nullopt;
+  if (!alive) co_return std::nullopt;
   http::HttpClient client = http_;
   if (proxyConfig.is_object()) {
     http::ProxyMap map;
@@ -605,7 +622,7 @@ Task<std::optional<PictureTag>> PluginSource::fetchPicture(std::string url) {
   auto picture = co_await downloading;
   if (!picture) co_return std::nullopt;
   PictureTag tag = PictureTag::fromBytes(std::move(picture->bytes), picture->mimeType);
-  if (!alive.lock()) co_return tag;
+  if (!alive) co_return tag;
   logger_.log("New pic cache: " + url);
   if (FileCache* cache = env_.pictureCache) {
     auto storing = runInBackground([cache, url, tag] {
@@ -622,10 +639,10 @@ Task<bool> PluginSource::updateThumbnailFromUrlAsync(std::string id, std::string
     logger_.error("[updateThumbnailFromUrlAsync]: MusicItem not found");
     co_return false;
   }
-  std::weak_ptr<int> alive = alive_;
+  LifetimeToken alive = lifetime_.token();
   auto fetching = fetchPicture(url);
   auto picture = co_await fetching;
-  if (!alive.lock()) co_return false;
+  if (!alive) co_return false;
   track->setThumbnailUrl(url);
   if (picture)
     track->setPicture(PictureRef(*picture));
@@ -680,6 +697,8 @@ Task<std::vector<ItemAction>> PluginSource::buildActionsAsync(IndexedItem item, 
         actionsFromSnippet("marrowdeck._actions = await plugin.buildActionsAsync(" +
                            jsValue(item.toJson()) + ", " + std::to_string(sectionIndex) + ");");
     co_return co_await building;
+  } catch (const CancelledError&) {
+    throw;
   } catch (const std::exception& e) {
     logger_.warn(std::string("buildActionsAsync: ") + e.what());
     co_return std::vector<ItemAction>{};
@@ -706,6 +725,8 @@ Task<std::vector<ItemAction>> PluginSource::buildMultiActionsAsync(
       };
     }
     co_return actions;
+  } catch (const CancelledError&) {
+    throw;
   } catch (const std::exception& e) {
     logger_.warn(std::string("buildMultiActionsAsync: ") + e.what() + ", " + typeid(e).name());
     co_return std::vector<ItemAction>{};

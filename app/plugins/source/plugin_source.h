@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/async/lifetime.h"
 #include "core/log/logger.h"
 #include "core/stores/json_storage.h"
 #include "library/source.h"
@@ -140,9 +141,9 @@ class PluginSource : public Source {
   Task<std::vector<ItemAction>> actionsFromSnippet(std::string buildCode);
   void notifyBoth();
 
-  static Task<void> gatherPicture(std::weak_ptr<int> alive, PluginSource* self, std::string url,
+  static Task<void> gatherPicture(LifetimeToken alive, PluginSource* self, std::string url,
                                   std::vector<std::weak_ptr<Item>> items);
-  static Task<void> gatherHeaderPicture(std::weak_ptr<int> alive, PluginSource* self,
+  static Task<void> gatherHeaderPicture(LifetimeToken alive, PluginSource* self,
                                         std::string url, std::weak_ptr<PageDescr> page);
 
   std::string id_;
@@ -154,7 +155,7 @@ class PluginSource : public Source {
   PluginSourceEnv env_;
   JsonStorage settings_;
   http::HttpClient http_;
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  Lifetime lifetime_;
 
   PluginNav nav_;
   std::vector<std::string> rightControls_{"search", "queue"};

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "core/async/main_loop.h"
 #include "core/log/logger.h"
 #include "state/app_state.h"
 #include "ui/ui_context.h"
@@ -40,21 +41,16 @@ void SnackBarHost::show(const std::string& text) {
   });
   bar_->signal_button_release_event().connect([this](GdkEventButton*) {
     // A swipe or a click both dismiss; after the handler returns.
-    Glib::signal_idle().connect_once([this] { hide(); });
+    whenIdle(lifetime_.token(), [this] { hide(); });
     return true;
   });
   overlay_.add_overlay(*bar_);
   bar_->show_all();
-  timer_ = Glib::signal_timeout().connect(
-      [this] {
-        hide();
-        return false;
-      },
-      kShowMs);
+  timer_.start(std::chrono::milliseconds(kShowMs), [this] { hide(); });
 }
 
 void SnackBarHost::hide() {
-  timer_.disconnect();
+  timer_.stop();
   if (!bar_) return;
   auto* bar = bar_;
   bar_ = nullptr;

@@ -8,6 +8,9 @@
 
 #include <string>
 
+#include "core/async/lifetime.h"
+#include "core/async/timer.h"
+
 namespace Gtk {
 class EventBox;
 }
@@ -31,7 +34,8 @@ class SnackBarHost {
   Gtk::Overlay& overlay_;
   Gtk::EventBox* bar_ = nullptr;
   std::string text_;
-  sigc::connection timer_;
+  Timer timer_;
+  Lifetime lifetime_;
   double pressX_ = 0;
 };
 

@@ -50,12 +50,8 @@ ItemAction clearQueueAction() {
 }
 
 Task<void> shuffleAsync(PlaybackQueue::Items tracks) {
-  auto& context = ctx();
-  context.playback().load(std::move(tracks));
-  auto shuffling = context.playback().shuffle();
+  auto shuffling = ctx().appState->commands().shuffleTracksAsync(std::move(tracks));
   co_await shuffling;
-  context.appState->invalidateQueueScrollOffset();
-  context.appState->notifyListeners();
 }
 
 Task<void> createPlaylistAsync() {
@@ -69,30 +65,7 @@ Task<void> createPlaylistAsync() {
 }  // namespace
 
 void onItemTapHandler(int index, int sectionUid) {
-  auto& app = *ctx().appState;
-  auto page = std::dynamic_pointer_cast<MusicPageDescr>(app.currPage());
-  if (!page) return;
-  const SectionDescr* section = nullptr;
-  if (sectionUid == -1)
-    section = page->sectionlist.empty() ? nullptr : &page->sectionlist.front();
-  else
-    section = page->findSection(sectionUid);
-  if (!section || index < 0 || index >= int(section->itemlist.size())) return;
-
-  const auto& tapped = section->itemlist[index];
-  if (auto group = std::dynamic_pointer_cast<GroupItem>(tapped)) {
-    app.chooseGroupAsync(group).detach();
-    return;
-  }
-  // Copy before loading: playing may rebuild the page that owns the section.
-  auto tracks = tracksOf(section->itemlist);
-  int position = 0;
-  for (int i = 0; i < index; ++i)
-    if (isTrack(section->itemlist[i])) ++position;
-  auto& playback = ctx().playback();
-  playback.load(std::move(tracks));
-  app.invalidateQueueScrollOffset();
-  playback.playByIdx_n(position).detach();
+  ctx().appState->tapItemAsync(index, sectionUid).detach();
 }
 
 Task<void> showItemDialogAsync(int index, std::shared_ptr<Item> item, int sectionIndex,

@@ -56,7 +56,7 @@ std::optional<EqPreset> presetByName(const std::string& name) {
 
 // Awaits `operation` (logging its failure) and runs `next` if its widget still
 // exists: a dialog may close while the engine works.
-Task<void> thenIfAliveAsync(Task<void> operation, std::weak_ptr<bool> alive,
+Task<void> thenIfAliveAsync(Task<void> operation, LifetimeToken alive,
                             std::function<void()> next) {
   std::string failure;
   try {
@@ -65,7 +65,7 @@ Task<void> thenIfAliveAsync(Task<void> operation, std::weak_ptr<bool> alive,
     failure = e.what();
   }
   if (!failure.empty()) gLogger.error("Equalizer: " + failure);
-  if (alive.lock()) next();
+  if (alive) next();
 }
 
 }  // namespace
@@ -289,7 +289,7 @@ void EqualizerWidget::choosePreset(EqPreset preset) {
 }
 
 void EqualizerWidget::after(Task<void> operation, std::function<void()> then) {
-  thenIfAliveAsync(std::move(operation), alive_, std::move(then)).detach();
+  thenIfAliveAsync(std::move(operation), lifetime_.token(), std::move(then)).detach();
 }
 
 // ---- Dialog and panel -------------------------------------------------------

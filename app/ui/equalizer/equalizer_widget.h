@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/async/lifetime.h"
 #include "core/async/task.h"
 #include "playback/equalizer/eq_presets.h"
 #include "ui/observe.h"
@@ -93,7 +94,7 @@ class EqualizerWidget : public Gtk::Box {
   SelectInput* presets_ = nullptr;
   std::vector<EqSlider*> sliders_;
   // Work that outlives the widget checks this before touching it.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  Lifetime lifetime_;
   Subscription appStateSub_;
 };
 

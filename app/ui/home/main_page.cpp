@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/async/main_loop.h"
 #include "core/log/logger.h"
 #include "state/app_state.h"
 #include "core/texts/lang.h"
@@ -260,7 +261,7 @@ void MainPage::on_size_allocate(Gtk::Allocation& allocation) {
   Gtk::Overlay::on_size_allocate(allocation);
   if (allocation.get_height() == height_) return;
   height_ = allocation.get_height();
-  Glib::signal_idle().connect_once([this] { updateSheet(); });
+  whenIdle(lifetime_.token(), [this] { updateSheet(); });
 }
 
 void MainPage::updateSheet() {

@@ -11,6 +11,7 @@
 #include <gtkmm/overlay.h>
 #include <gtkmm/revealer.h>
 
+#include "core/async/lifetime.h"
 #include "ui/observe.h"
 
 namespace tw::ui {
@@ -74,6 +75,7 @@ class MainPage : public Gtk::Overlay {
   int height_ = 0;
   Subscription appSub_;
   Subscription playbackSub_;
+  Lifetime lifetime_;
 };
 
 }  // namespace tw::ui

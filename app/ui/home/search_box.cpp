@@ -87,7 +87,6 @@ SearchBox::SearchBox(UiContext& context, bool fullWidth)
 
 SearchBox::~SearchBox() {
   if (gActive == this) gActive = nullptr;
-  *alive_ = false;
 }
 
 void SearchBox::showOverlay() {
@@ -117,18 +116,18 @@ void SearchBox::clear() {
 }
 
 void SearchBox::loadSuggestions() {
-  loadSuggestionsAsync(this, alive_, ++request_, entry_.get_text()).detach();
+  loadSuggestionsAsync(this, lifetime_.token(), request_.renew(), entry_.get_text()).detach();
 }
 
-Task<void> SearchBox::loadSuggestionsAsync(SearchBox* self, std::shared_ptr<bool> alive,
-                                           int request, std::string text) {
+Task<void> SearchBox::loadSuggestionsAsync(SearchBox* self, LifetimeToken alive,
+                                           LifetimeToken request, std::string text) {
   auto& source = self->context_.appState->currentSource();
   const auto delay = source.debounceDelay();
   if (delay.count() > 0) {
     auto waiting = sleepAsync(delay);
     co_await waiting;
-    if (!*alive) co_return;
-    if (request != self->request_) {
+    if (!alive) co_return;
+    if (!request) {
       gLogger.view("new call");
       co_return;
     }
@@ -140,8 +139,8 @@ Task<void> SearchBox::loadSuggestionsAsync(SearchBox* self, std::shared_ptr<bool
   } catch (const std::exception& e) {
     gLogger.error(std::string("getSuggestionsAsync: ") + e.what());
   }
-  if (!*alive) co_return;
-  if (request != self->request_ || text != self->entry_.get_text()) {
+  if (!alive) co_return;
+  if (!request || text != self->entry_.get_text()) {
     gLogger.view("throwed away");
     co_return;
   }

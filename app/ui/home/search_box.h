@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/async/lifetime.h"
 #include "core/async/task.h"
 #include "ui/home/layout_rules.h"
 
@@ -41,8 +42,8 @@ class SearchBox : public Gtk::Box {
   static SearchBox* active();
 
  private:
-  static Task<void> loadSuggestionsAsync(SearchBox* self, std::shared_ptr<bool> alive, int request,
-                                         std::string text);
+  static Task<void> loadSuggestionsAsync(SearchBox* self, LifetimeToken alive,
+                                         LifetimeToken request, std::string text);
   static Task<void> searchAsync(UiContext* context, std::string text);
   void loadSuggestions();
   void showSuggestions(std::vector<Suggestion> list);
@@ -58,9 +59,10 @@ class SearchBox : public Gtk::Box {
   Gtk::Box* rows_ = nullptr;
   std::vector<Suggestion> suggestions_;
   int highlighted_ = -1;
-  int request_ = 0;
   bool quiet_ = false;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  Lifetime lifetime_;
+  // Renewed by every request for suggestions: only the newest shows its answer.
+  Lifetime request_;
 };
 
 }  // namespace tw::ui

@@ -1,5 +1,6 @@
 #include "ui/library/items_list_view.h"
 
+#include "core/async/main_loop.h"
 #include "ui/library/picture_view.h"
 #include "ui/library/thumbnail_loader.h"
 #include "ui/library/tile.h"
@@ -153,7 +154,7 @@ void ItemsListView::on_size_allocate(Gtk::Allocation& allocation) {
     lastWidth_ = allocation.get_width();
     // Column widths are a request: changing them inside this pass would
     // loop; after it.
-    Glib::signal_idle().connect_once([this] { layoutColumns(lastWidth_); });
+    whenIdle(lifetime_.token(), [this] { layoutColumns(lastWidth_); });
   }
 }
 

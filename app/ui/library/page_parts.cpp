@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "core/async/main_loop.h"
 #include "core/texts/lang.h"
 #include "input/selection_state.h"
 #include "ui/home/layout_rules.h"
@@ -135,7 +136,7 @@ void SectionView::on_size_allocate(Gtk::Allocation& allocation) {
   // Column widths follow the available width; rebuild only when it changed.
   if (std::abs(width - builtWidth_) < 8) return;
   builtWidth_ = width;
-  Glib::signal_idle().connect_once([this, width] { buildGrid(width); });
+  whenIdle(lifetime_.token(), [this, width] { buildGrid(width); });
 }
 
 void SectionView::buildGrid(int availableWidth) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/async/lifetime.h"
 #include "core/model/page.h"
 
 namespace tw {
@@ -54,6 +55,7 @@ class SectionView : public Gtk::Box {
   int builtWidth_ = -1;
   double columnWidth_ = 0;
   sigc::connection scrollAnimation_;
+  Lifetime lifetime_;
 };
 
 }  // namespace tw::ui

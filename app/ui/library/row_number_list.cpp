@@ -28,9 +28,7 @@ RowNumberList::RowNumberList(UiContext& context) : context_(context) {
   tree_.get_selection()->set_mode(Gtk::SELECTION_NONE);
 }
 
-RowNumberList::~RowNumberList() {
-  *alive_ = false;
-}
+RowNumberList::~RowNumberList() = default;
 
 void RowNumberList::setRowCount(int count) {
   const bool attached = bool(tree_.get_model());
@@ -118,8 +116,8 @@ Pixbuf RowNumberList::rowPicture(const Item& item, int size) {
   if (!item.hasPicture()) return nullptr;
   if (context_.thumbnailLoader)
     return context_.thumbnailLoader->request(pictureKey(item), *item.picture(), size,
-                                             [alive = alive_, this] {
-                                               if (*alive) tree_.queue_draw();
+                                             [alive = lifetime_.token(), this] {
+                                               if (alive) tree_.queue_draw();
                                              });
   if (context_.thumbnails) return context_.thumbnails->get(pictureKey(item), *item.picture(), size);
   return nullptr;

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "core/async/lifetime.h"
 #include "library/cache/thumbnail_cache.h"
 #include "core/model/item.h"
 
@@ -75,8 +76,9 @@ class RowNumberList : public Gtk::ScrolledWindow {
   UiContext& context_;
   int focusIndex_ = -1;
   int hoverRow_ = -1;
-  // Pictures decoded after the list is gone must not redraw it.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  // Pictures decoded and idle work put off after the list is gone must not
+  // touch it.
+  Lifetime lifetime_;
   Gtk::TreeView tree_;
 
  private:

@@ -1,6 +1,7 @@
 #include "ui/library/thumbnail_loader.h"
 
-#include <glibmm/main.h>
+#include "core/async/main_loop.h"
+#include "core/async/worker_pool.h"
 
 namespace tw::ui {
 
@@ -10,20 +11,50 @@ std::string waiterKey(const std::string& key, int size) {
 }
 }  // namespace
 
+// Decodes the queued pictures one after the other, newest first, on the
+// program's workers; one such job at a time keeps the newest-first order.
+class ThumbnailLoader::DrainJob final : public WorkerPool::Job {
+ public:
+  DrainJob(std::shared_ptr<Shared> shared, ThumbnailLoader* owner)
+      : shared_(std::move(shared)), owner_(owner) {}
+
+  void run() override {
+    for (;;) {
+      ThumbnailLoader::Job job;
+      {
+        std::lock_guard lock(shared_->mutex);
+        if (shared_->stop || shared_->jobs.empty() || workersStopping()) {
+          shared_->draining = false;
+          return;
+        }
+        job = std::move(shared_->jobs.back());
+        shared_->jobs.pop_back();
+      }
+      auto pixbuf = ThumbnailCache::load(job.picture, job.size);
+      postToMain([shared = shared_, owner = owner_, job = std::move(job), pixbuf] {
+        if (shared->alive) owner->onDecoded(job, pixbuf);
+      });
+    }
+  }
+  void cancel() noexcept override {
+    std::lock_guard lock(shared_->mutex);
+    shared_->draining = false;
+  }
+
+ private:
+  std::shared_ptr<Shared> shared_;
+  ThumbnailLoader* owner_;
+};
+
 ThumbnailLoader::ThumbnailLoader(ThumbnailCache& cache)
-    : cache_(cache), shared_(std::make_shared<Shared>()) {
-  worker_ = std::thread(work, shared_, this);
-}
+    : cache_(cache), shared_(std::make_shared<Shared>()) {}
 
 ThumbnailLoader::~ThumbnailLoader() {
-  {
-    std::lock_guard lock(shared_->mutex);
-    shared_->stop = true;
-    shared_->jobs.clear();
-  }
+  // A picture being decoded finishes on its worker and is dropped.
+  std::lock_guard lock(shared_->mutex);
+  shared_->stop = true;
+  shared_->jobs.clear();
   shared_->alive = false;
-  shared_->wake.notify_all();
-  worker_.join();
 }
 
 Pixbuf ThumbnailLoader::request(const std::string& key, const PictureRef& picture, int size,
@@ -33,7 +64,7 @@ Pixbuf ThumbnailLoader::request(const std::string& key, const PictureRef& pictur
   auto& waiting = waiters_[wkey];
   const bool queued = !waiting.empty();
   if (onReady) waiting.push_back(std::move(onReady));
-  std::lock_guard lock(shared_->mutex);
+  std::unique_lock lock(shared_->mutex);
   auto& jobs = shared_->jobs;
   if (queued) {
     // Asked again while waiting: move it to the front of the line.
@@ -53,26 +84,12 @@ Pixbuf ThumbnailLoader::request(const std::string& key, const PictureRef& pictur
       jobs.pop_front();
     }
   }
-  shared_->wake.notify_one();
-  return {};
-}
-
-void ThumbnailLoader::work(std::shared_ptr<Shared> shared, ThumbnailLoader* owner) {
-  for (;;) {
-    Job job;
-    {
-      std::unique_lock lock(shared->mutex);
-      shared->wake.wait(lock, [&] { return shared->stop || !shared->jobs.empty(); });
-      if (shared->stop) return;
-      job = std::move(shared->jobs.back());
-      shared->jobs.pop_back();
-    }
-    auto pixbuf = ThumbnailCache::load(job.picture, job.size);
-    Glib::MainContext::get_default()->invoke([shared, owner, job = std::move(job), pixbuf] {
-      if (shared->alive) owner->onDecoded(job, pixbuf);
-      return false;
-    });
+  if (!shared_->draining) {
+    shared_->draining = true;
+    lock.unlock();  // a job refused at shutdown takes the lock to say so
+    workerPool().submit(std::make_unique<DrainJob>(shared_, this));
   }
+  return {};
 }
 
 void ThumbnailLoader::onDecoded(const Job& job, Pixbuf pixbuf) {

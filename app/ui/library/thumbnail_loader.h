@@ -5,14 +5,12 @@
 // requests (the rows on screen now) are decoded first, and requests that
 // scrolled far out of sight are dropped.
 
-#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "library/cache/thumbnail_cache.h"
@@ -41,21 +39,20 @@ class ThumbnailLoader {
     PictureRef picture;
     int size;
   };
-  // Shared with the worker and with results still on their way.
+  // Shared with the job on the workers and with results on their way.
   struct Shared {
     std::mutex mutex;
-    std::condition_variable wake;
-    std::deque<Job> jobs;  // newest at the back
+    std::deque<Job> jobs;   // newest at the back
+    bool draining = false;  // a job on the workers is taking from `jobs`
     bool stop = false;
     bool alive = true;  // main-loop side only
   };
-  static void work(std::shared_ptr<Shared> shared, ThumbnailLoader* owner);
+  class DrainJob;
   void onDecoded(const Job& job, Pixbuf pixbuf);
 
   ThumbnailCache& cache_;
   std::shared_ptr<Shared> shared_;
   std::map<std::string, std::vector<std::function<void()>>> waiters_;
-  std::thread worker_;
 };
 
 }  // namespace tw::ui

@@ -100,9 +100,9 @@ LyricsView::LyricsView(LyricsProvider* provider)
 }
 
 LyricsView::~LyricsView() {
-  *alive_ = false;
+  load_.end();
   watch_.reset();
-  resumeTimer_.disconnect();
+  resumeTimer_.stop();
   relayout_.disconnect();
   stopAnimation();
 }
@@ -126,7 +126,7 @@ void LyricsView::onPlaybackChanged() {
 }
 
 void LyricsView::reload() {
-  ++generation_;
+  auto load = load_.renew();
   lyrics_.reset();
   lines_.clear();
   currIdx_ = -1;
@@ -137,11 +137,10 @@ void LyricsView::reload() {
   }
   shown_ = Shown::loading;
   showMessage(lang().Loading_lyrics);
-  loadAsync(track_, generation_, alive_).detach();
+  loadAsync(track_, load).detach();
 }
 
-Task<void> LyricsView::loadAsync(std::shared_ptr<MusicItem> track, std::uint64_t generation,
-                                 std::shared_ptr<bool> alive) {
+Task<void> LyricsView::loadAsync(std::shared_ptr<MusicItem> track, LifetimeToken load) {
   std::optional<LyricsObj> answer;
   std::string error;
   try {
@@ -152,15 +151,15 @@ Task<void> LyricsView::loadAsync(std::shared_ptr<MusicItem> track, std::uint64_t
   } catch (...) {
     error = "unknown error";
   }
-  if (!*alive) co_return;
+  // Gone, or an answer for a track that is no longer current (it would show
+  // wrong words).
+  if (!load) co_return;
   if (!error.empty()) logger_.warn("Lyrics exception: " + error);
-  // An answer for a track that is no longer current would show wrong words.
-  if (generation != generation_) co_return;
   setLyrics(std::move(answer));
 }
 
 void LyricsView::setLyrics(std::optional<LyricsObj> lyrics) {
-  ++generation_;
+  load_.renew();
   lyrics_ = std::move(lyrics);
   currIdx_ = -1;
   shown_ = !lyrics_ ? Shown::nothing : lyrics_->isSynced ? Shown::synced : Shown::unsynced;
@@ -323,20 +322,16 @@ void LyricsView::animateScrollTo(double target) {
 void LyricsView::onUserScroll() {
   autoScroll_ = false;
   stopAnimation();
-  resumeTimer_.disconnect();
-  resumeTimer_ = Glib::signal_timeout().connect(
-      [this] {
-        autoScroll_ = true;
-        scrollToCurrent();
-        return false;
-      },
-      kUserScrollPauseMs);
+  resumeTimer_.start(std::chrono::milliseconds(kUserScrollPauseMs), [this] {
+    autoScroll_ = true;
+    scrollToCurrent();
+  });
 }
 
 void LyricsView::onLineTapped(int idx) {
   if (idx < 0 || idx >= int(lines_.size())) return;
   logger_.log("tap [" + std::to_string(idx) + "]");
-  resumeTimer_.disconnect();
+  resumeTimer_.stop();
   autoScroll_ = true;
   auto& playback = ctx().playback();
   const auto end = playback.progressCounter().end();

@@ -14,7 +14,9 @@
 #include <optional>
 #include <vector>
 
+#include "core/async/lifetime.h"
 #include "core/async/task.h"
+#include "core/async/timer.h"
 #include "core/log/logger.h"
 #include "playback/lyrics/lyrics.h"
 #include "playback/lyrics/lyrics_provider.h"
@@ -60,8 +62,7 @@ class LyricsView : public Gtk::Box {
  private:
   void onPlaybackChanged();
   void reload();
-  Task<void> loadAsync(std::shared_ptr<MusicItem> track, std::uint64_t generation,
-                       std::shared_ptr<bool> alive);
+  Task<void> loadAsync(std::shared_ptr<MusicItem> track, LifetimeToken load);
   void parse();
   void rebuild();
   void showMessage(const std::string& text);
@@ -91,11 +92,12 @@ class LyricsView : public Gtk::Box {
   int parsedWidth_ = -1;
   std::shared_ptr<MusicItem> track_;
   bool trackKnown_ = false;
-  std::uint64_t generation_ = 0;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  // Renewed by every reload and every lyrics shown: an answer still on its
+  // way for an older track is dropped.
+  Lifetime load_;
 
   bool autoScroll_ = true;
-  sigc::connection resumeTimer_;
+  Timer resumeTimer_;
   sigc::connection relayout_;
   bool scrollbarPressed_ = false;
   bool settingScroll_ = false;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/async/main_loop.h"
 #include "state/app_state.h"
 #include "playback/playback.h"
 #include "ui/ui_context.h"
@@ -20,7 +21,8 @@ constexpr double kTurnFraction = 0.2;
 
 }  // namespace
 
-Task<void> CoverCarousel::playAndTell(int page, bool next, std::weak_ptr<CoverCarousel*> carousel) {
+Task<void> CoverCarousel::playAndTell(int page, bool next, CoverCarousel* self,
+                                      LifetimeToken alive) {
   Playback& playback = ctx().playback();
   AppState* app = ctx().appState;
   auto playing = playback.playByIdx_n(page);
@@ -32,7 +34,7 @@ Task<void> CoverCarousel::playAndTell(int page, bool next, std::weak_ptr<CoverCa
         track->toJson());
     co_await telling;
   }
-  if (auto alive = carousel.lock(); alive && *alive) (*alive)->afterPlay();
+  if (alive) self->afterPlay();
 }
 
 bool currentEventRootPoint(double& x, double& y) {
@@ -44,7 +46,7 @@ bool currentEventRootPoint(double& x, double& y) {
 }
 
 CoverCarousel::CoverCarousel()
-    : self_(std::make_shared<CoverCarousel*>(this)), watch_([this] { followQueue(); }) {
+    : watch_([this] { followQueue(); }) {
   set_hexpand(true);
   set_size_request(-1, coverSize_);
   add_events(Gdk::BUTTON_PRESS_MASK | Gdk::BUTTON_RELEASE_MASK | Gdk::POINTER_MOTION_MASK |
@@ -84,9 +86,7 @@ CoverCarousel::CoverCarousel()
   });
 }
 
-CoverCarousel::~CoverCarousel() {
-  *self_ = nullptr;
-}
+CoverCarousel::~CoverCarousel() = default;
 
 void CoverCarousel::setCoverSize(int size) {
   size = std::max(16, size);
@@ -102,14 +102,13 @@ void CoverCarousel::on_size_allocate(Gtk::Allocation& allocation) {
   if (allocation.get_width() == pageWidth_) return;
   pageWidth_ = allocation.get_width();
   // Children are moved after this allocation pass, not inside it.
-  Glib::signal_idle().connect_once(
-      [alive = std::weak_ptr<CoverCarousel*>(self_)] {
-        if (auto s = alive.lock(); s && *s) {
-          (*s)->placePages();
-          (*s)->setScroll(std::max(0, (*s)->shown_) * double((*s)->pageWidth_));
-        }
+  whenIdle(
+      lifetime_.token(),
+      [this] {
+        placePages();
+        setScroll(std::max(0, shown_) * double(pageWidth_));
       },
-      Glib::PRIORITY_HIGH_IDLE);
+      IdlePriority::beforeLayout);
 }
 
 void CoverCarousel::followQueue() {
@@ -140,7 +139,7 @@ void CoverCarousel::settleOn(int page) {
   }
   playing_ = true;
   slideTo(page, true);
-  playAndTell(page, page > current, self_).detach();
+  playAndTell(page, page > current, this, lifetime_.token()).detach();
 }
 
 void CoverCarousel::afterPlay() {

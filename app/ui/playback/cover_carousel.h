@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 
+#include "core/async/lifetime.h"
 #include "core/async/task.h"
 #include "ui/frame_animation.h"
 #include "ui/playback/cover.h"
@@ -49,7 +50,7 @@ class CoverCarousel : public Gtk::Layout {
   void placePages();
   void rebuildPages();
   void afterPlay();
-  static Task<void> playAndTell(int page, bool next, std::weak_ptr<CoverCarousel*> carousel);
+  static Task<void> playAndTell(int page, bool next, CoverCarousel* self, LifetimeToken alive);
 
   int coverSize_ = 200;
   int pageWidth_ = 0;
@@ -68,7 +69,7 @@ class CoverCarousel : public Gtk::Layout {
   int dragAxis_ = 0;  // 0 undecided, 1 horizontal, 2 vertical
   double scrollAccum_ = 0;
   bool playing_ = false;
-  std::shared_ptr<CoverCarousel*> self_;
+  Lifetime lifetime_;
   PlaybackWatch watch_;
 };
 

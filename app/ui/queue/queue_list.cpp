@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "core/async/main_loop.h"
 #include "core/log/logger.h"
 #include "state/app_state.h"
 #include "input/focus/focus_manager_state.h"
@@ -143,8 +144,6 @@ QueueList::QueueList(UiContext& context)
 
 QueueList::~QueueList() {
   if (gActive == this) gActive = nullptr;
-  stopTimer_.disconnect();
-  returnTimer_.disconnect();
   animation_.stop();
   focusSub_.reset();
   downloadsSub_.reset();
@@ -208,7 +207,7 @@ void QueueList::syncWithQueue() {
     reload();
     // A newly loaded list opens at its current entry.
     if (initialScrollDone_ && context_.appState && context_.appState->queueScrollOffset == -1)
-      Glib::signal_idle().connect_once([this] { scrollToCurrent(false); });
+      whenIdle(lifetime_.token(), [this] { scrollToCurrent(false); });
   } else {
     // Only the current mark moved.
     touchRow(previousIndex);
@@ -226,7 +225,7 @@ void QueueList::on_size_allocate(Gtk::Allocation& allocation) {
   if (!initialScrollDone_ && allocation.get_height() > 1) {
     initialScrollDone_ = true;
     // The rows' extent is known once this pass is over.
-    Glib::signal_idle().connect_once([this] { applyInitialScroll(); });
+    whenIdle(lifetime_.token(), [this] { applyInitialScroll(); });
   }
 }
 
@@ -276,13 +275,7 @@ void QueueList::onScrolled() {
   if (programmaticScroll_) return;
   pendingOffset_.reset();
   animation_.stop();
-  stopTimer_.disconnect();
-  stopTimer_ = Glib::signal_timeout().connect(
-      [this] {
-        onScrollStopped();
-        return false;
-      },
-      kScrollStopDelay.count());
+  stopTimer_.start(kScrollStopDelay, [this] { onScrollStopped(); });
 }
 
 void QueueList::onScrollStopped() {
@@ -290,14 +283,10 @@ void QueueList::onScrollStopped() {
   if (context_.focus && context_.focus->currentName() == "QueueNav")
     context_.focus->queueNavState->putFocusInScrollU(
         {double(kRowHeight), scrollOffset(), viewportHeight()});
-  returnTimer_.disconnect();
-  returnTimer_ = Glib::signal_timeout().connect(
-      [this] {
-        logger().log("Put scroll on current mi");
-        scrollToCurrent(true);
-        return false;
-      },
-      returnDelay_.count());
+  returnTimer_.start(returnDelay_, [this] {
+    logger().log("Put scroll on current mi");
+    scrollToCurrent(true);
+  });
 }
 
 }  // namespace tw::ui

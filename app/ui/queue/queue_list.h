@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/async/timer.h"
 #include "ui/frame_animation.h"
 #include "ui/observe.h"
 #include "ui/queue/autoplay_tile.h"
@@ -37,7 +38,7 @@ class QueueList : public TrackRowsView {
   // How long after the user's last scroll the list returns to the current
   // entry.
   void setReturnDelay(std::chrono::milliseconds delay) { returnDelay_ = delay; }
-  bool isReturnPending() const { return returnTimer_.connected(); }
+  bool isReturnPending() const { return returnTimer_.isRunning(); }
   // Scrolls (animated) so that the current entry is at the top.
   void scrollToCurrent(bool animate = true);
 
@@ -85,7 +86,7 @@ class QueueList : public TrackRowsView {
   bool live_ = true;
   std::function<void()> onLastSwipedAway_;
   std::unique_ptr<AutoplayTile> autoplay_;
-  sigc::connection stopTimer_, returnTimer_;
+  Timer stopTimer_, returnTimer_;
   FrameAnimation animation_{*this};
   Subscription playbackSub_, selectionSub_, focusSub_, downloadsSub_;
 };

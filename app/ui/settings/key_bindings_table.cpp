@@ -41,9 +41,7 @@ KeyBindingsTable::KeyBindingsTable(BindingsHandler& bindings, KeyboardHandler& k
   redraw();
 }
 
-KeyBindingsTable::~KeyBindingsTable() {
-  *alive_ = false;
-}
+KeyBindingsTable::~KeyBindingsTable() = default;
 
 const KeyBindingsTable::Row* KeyBindingsTable::row(const std::string& action) const {
   for (const auto& row : rows_)
@@ -107,7 +105,7 @@ void KeyBindingsTable::redraw() {
 
 Task<void> KeyBindingsTable::addAsync(std::string action) {
   tableLogger().log("Add \"" + action + "\"");
-  auto alive = alive_;
+  auto alive = lifetime_.token();
   auto& bindings = bindings_;
   auto switchedOff = bindings.disable();
   auto dialog = KeyMappingDialog::showAsync(keyboard_, bindings, "");
@@ -115,14 +113,14 @@ Task<void> KeyBindingsTable::addAsync(std::string action) {
   if (combination) {
     bindings.addMapping(action, *combination);
     tableLogger().log("Added");
-    if (*alive) redraw();
+    if (alive) redraw();
   }
   bindings.enable(switchedOff);
 }
 
 Task<void> KeyBindingsTable::changeAsync(std::string action, std::string oldCombination) {
   tableLogger().log("hi \"" + action + "\"");
-  auto alive = alive_;
+  auto alive = lifetime_.token();
   auto& bindings = bindings_;
   auto switchedOff = bindings.disable();
   auto dialog = KeyMappingDialog::showAsync(keyboard_, bindings, action);
@@ -131,14 +129,14 @@ Task<void> KeyBindingsTable::changeAsync(std::string action, std::string oldComb
     tableLogger().log("(" + oldCombination + ";" + *combination + ")");
     bindings.changeMapping(action, oldCombination, *combination);
     tableLogger().log("Changed");
-    if (*alive) redraw();
+    if (alive) redraw();
   }
   bindings.enable(switchedOff);
 }
 
 Task<void> KeyBindingsTable::removeAsync(std::string action, std::string combination) {
   tableLogger().log(" cross hi \"" + action + "\"");
-  auto alive = alive_;
+  auto alive = lifetime_.token();
   auto& bindings = bindings_;
   auto confirm = showConfirmDialogAsync(std::string(lang().Delete__q), "", std::string(lang().Yes),
                                         std::string(lang().No));
@@ -146,7 +144,7 @@ Task<void> KeyBindingsTable::removeAsync(std::string action, std::string combina
   if (answer.value_or(false)) {
     bindings.removeMapping(action, combination);
     tableLogger().log("removed");
-    if (*alive) redraw();
+    if (alive) redraw();
   }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/async/lifetime.h"
 #include "core/async/task.h"
 
 namespace Gtk {
@@ -51,7 +52,7 @@ class KeyBindingsTable : public Gtk::Grid {
   KeyboardHandler& keyboard_;
   std::vector<Row> rows_;
   // Cleared when the table goes, so a dialog answered later does not redraw it.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  Lifetime lifetime_;
 };
 
 }  // namespace tw::ui

@@ -9,8 +9,8 @@
 
 #include "core/async/main_loop.h"
 #include "core/config/config.h"
-#include "core/texts/lang.h"
 #include "core/model/dialog_funcs.h"
+#include "core/texts/lang.h"
 #include "library/fs/files.h"
 #include "playback/gst/gst_audio_player.h"
 #include "playback/playback.h"
@@ -62,9 +62,8 @@ class FsSourceTest : public ::testing::Test {
     fs::create_directories(music);
     playback = std::make_unique<Playback>(std::make_unique<GstAudioPlayer>(), [] {});
     commands = std::make_unique<PlayCommands>(*playback, nullptr);
-    auto musicDir = [this]() -> std::optional<std::string> { return music.string(); };
     source = std::make_unique<FsSource>(
-        "FsSource", musicDir, musicDir, [this] { return fs::exists(music); }, *commands, cfg,
+        "FsSource", FsSource::Folders{music.string(), music.string()}, *commands, cfg,
         [this]() -> Task<void> {
           ++reloads;
           co_return;
@@ -474,9 +473,8 @@ namespace {
 TEST_F(FsSourceTest, SingleFileTemporarySourceShowsOnlyThatTrack) {
   addTrack("a.m4a", "Song A", "Ann", "One");
   addTrack("b.m4a", "Song B", "Ann", "One");
-  auto musicDir = [this]() -> std::optional<std::string> { return music.string(); };
   FsSource temp(
-      "TempFsSource", musicDir, musicDir, [] { return true; }, *commands, cfg,
+      "TempFsSource", FsSource::Folders{music.string(), music.string()}, *commands, cfg,
       []() -> Task<void> { co_return; }, []() -> Task<void> { co_return; }, [] {});
   temp.setFileList({(music / "b.m4a").string()});
   temp.useOnlyTracksTab();
@@ -514,12 +512,23 @@ TEST_F(FsSourceTest, AVanishedOrUnreadableFolderKeepsWhatWasThereAndDeletingAGon
   choose();
   EXPECT_EQ(source->musicItems().size(), 1u);
 
-  // Something that exists but cannot be listed (a file where the folder was,
-  // which even root cannot list) reaches the caller as such.
+  // A file where the folder was is not scanned at all.
   test::writeFile(music, "not a folder");
+  auto skipped = source->reloadAsync();
+  EXPECT_NO_THROW(run(skipped));
+  EXPECT_EQ(source->musicItems().size(), 1u);
+  fs::remove(music);
+
+  // A listing that fails (a file, which even root cannot list) reaches the
+  // caller from the workers as such.
+  fs::create_directories(music);
+  const auto notAFolder = (dir / "not-a-folder").string();
+  test::writeFile(notAFolder, "not a folder");
+  source->setFetchMusicFiles(
+      [notAFolder](const std::string&) { return fetchMusicFiles(notAFolder); });
   auto reloading = source->reloadAsync();
   EXPECT_THROW(run(reloading), FetchDirectoryFilesException);
-  fs::remove(music);
+  fs::remove_all(music);
 }
 
 TEST_F(FsSourceTest, ReinitStartsOverAndTheCacheCanBeDeleted) {

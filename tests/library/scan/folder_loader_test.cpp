@@ -217,6 +217,35 @@ TEST_F(FolderLoaderTest, ANewerLoadSupersedesARunningOneAndWinsTheCache) {
   EXPECT_EQ(cache[dir.str()].size(), 1u);
 }
 
+TEST_F(FolderLoaderTest, ShutdownJoinsTheWorkersWhileAScanRuns) {
+  test::TempDir big;
+  const int count = 800;
+  for (int i = 0; i < count; ++i)
+    fs::copy_file(test::mp3Fixture("cbr-v24-cover.mp3"), big / ("t" + std::to_string(i) + ".mp3"));
+  MusicFolderLoader loader(cachePath);
+  auto scan = loader.loadMusicItemsAsync(big.str(), fetchMusicFiles(big.str()));
+  iterateMainLoopUntil([] { return false; }, 20ms);  // the reading has started
+  shutdownWorkers();  // returns once every worker has stopped
+
+  ASSERT_TRUE(iterateMainLoopUntil([&] { return scan.isDone(); }, 60s));
+  bool cancelled = false;
+  try {
+    scan.takeResult();
+  } catch (const CancelledError&) {
+    cancelled = true;
+  }
+  EXPECT_FALSE(loader.isLoading());
+  if (cancelled) {
+    EXPECT_TRUE(loader.items().empty());  // nothing half read is kept
+    EXPECT_FALSE(fs::exists(cachePath));
+  }
+
+  // The next job starts the workers again.
+  auto again = loader.loadMusicItemsAsync(big.str(), fetchMusicFiles(big.str()));
+  runUntilDone(again, 60s);
+  EXPECT_EQ(loader.items().size(), std::size_t(count));
+}
+
 TEST(FolderLoader, WorkerCountAndSlices) {
   for (auto [processors, workers] : std::vector<std::pair<unsigned, unsigned>>{
            {0, 1}, {1, 1}, {2, 2}, {3, 2}, {4, 2}, {5, 3}, {6, 4}, {16, 4}})
