@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "core/log/logger.h"
-#include "plugins/plugin_host.h"
 #include "plugins/js/vesk_js_proxy.h"
 #include "plugins/manager/plugin_info.h"
+#include "plugins/plugin_host.h"
+#include "plugins/server/plugins_client.h"
 #include "plugins/source/plugin_source.h"
 
 namespace tw {
@@ -37,6 +38,9 @@ class PluginManager : public PluginHost {
   // The plugin server's answer [{"name", "version"}], applied by
   // checkPluginVersions.
   void setServerVersions(nlohmann::json versions) { serverVersions_ = std::move(versions); }
+  // How the update check reaches the plugin server (by default a client of
+  // the server chosen in the settings, in the language in use).
+  void setServerClientMaker(std::function<PluginsClient()> make) { makeClient_ = std::move(make); }
 
   // Reads the installed plugins again and loads them all, workers started
   // side by side; the sources of those that loaded.
@@ -51,7 +55,9 @@ class PluginManager : public PluginHost {
 
   // Unpacks a plugin archive into the installed folder (see
   // installPluginArchive); throws saying why it was refused. Reload after.
-  std::vector<std::string> installFromZip(const std::string& zipPath);
+  // With `onlyId`, the archive must hold that plugin and nothing else.
+  std::vector<std::string> installFromZip(const std::string& zipPath,
+                                          const std::string& onlyId = "");
   // Deletes the plugin's folder; false (logged) when that failed.
   bool deletePlugin(const std::string& id);
 
@@ -71,6 +77,7 @@ class PluginManager : public PluginHost {
   std::vector<std::string> lyricsOrder_;
   nlohmann::json serverVersions_ = nlohmann::json::array();
   int updatesCount_ = 0;
+  std::function<PluginsClient()> makeClient_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   // What the lyrics view holds: it asks whichever lyrics plugin is first at
   // the time, so a reload never leaves the view with a freed plugin.
