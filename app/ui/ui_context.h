@@ -20,6 +20,7 @@ class Config;
 class FocusManagerState;
 class PlaybackState;
 class Playback;
+class PluginsPagesState;
 class SelectionState;
 class ThumbnailCache;
 
@@ -46,6 +47,8 @@ struct UiContext {
   ui::ThumbnailLoader* thumbnailLoader = nullptr;
   theme::ThemeSheet* theme = nullptr;
   AppearanceState* appearance = nullptr;
+  // What the Plugins page shows; null in screen tests that do not need it.
+  PluginsPagesState* pluginsPages = nullptr;
   // The keyboard set-up (key table and focus states); null in screen tests.
   ui::KeyboardBridge* keyboard = nullptr;
   // Keyboard focus over the panes; null until the keyboard is set up.

@@ -54,14 +54,14 @@ std::optional<PluginSummary> summaryOf(const json& p) {
 
 }  // namespace
 
-long PluginsPage::lastPage() const {
+long CatalogPage::lastPage() const {
   if (limit <= 0 || count <= 0) return 1;
   return static_cast<long>((count + limit - 1) / limit);
 }
 
-PluginsPage parsePluginsPage(const json& data) {
+CatalogPage parsePluginsPage(const json& data) {
   if (!data.is_object()) throw std::runtime_error("The plugin list must be an object");
-  PluginsPage page;
+  CatalogPage page;
   auto plugins = data.find("plugins");
   if (plugins == data.end() || !plugins->is_array())
     throw std::runtime_error("The plugin list has no list \"plugins\"");

@@ -25,7 +25,7 @@ struct SortOrder {
   std::string orderBy, orderDirection, text;
 };
 
-struct PluginsPage {
+struct CatalogPage {
   std::vector<PluginSummary> plugins;
   std::int64_t count = 0;
   std::int64_t limit = 1;
@@ -50,7 +50,7 @@ struct PluginDescription {
 };
 
 // Throw std::runtime_error naming the key when "data" cannot be used.
-PluginsPage parsePluginsPage(const nlohmann::json& data);
+CatalogPage parsePluginsPage(const nlohmann::json& data);
 PluginDescription parsePluginDescription(const nlohmann::json& data);
 // The texts of a suggestions answer (other elements are dropped).
 std::vector<std::string> parseSuggestions(const nlohmann::json& data);

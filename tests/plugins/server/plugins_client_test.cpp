@@ -156,7 +156,7 @@ TEST_F(PluginsClientTest, RequestAddressesCarryTheirSegmentsQueryAndLanguage) {
 TEST_F(PluginsClientTest, ReadsTheShippedServer) {
   PluginsClient client(api(), "ru");
   auto listing = client.getPluginsAsync("", 3, std::nullopt, std::nullopt);
-  PluginsPage page = parsePluginsPage(run(listing));
+  CatalogPage page = parsePluginsPage(run(listing));
   EXPECT_EQ(page.count, 13);
   EXPECT_EQ(page.limit, 5);
   EXPECT_EQ(page.lastPage(), 3);
@@ -164,7 +164,7 @@ TEST_F(PluginsClientTest, ReadsTheShippedServer) {
   EXPECT_FALSE(page.sortBy.empty());
 
   auto ordered = client.getPluginsAsync("", 1, "title", "desc");
-  PluginsPage byTitle = parsePluginsPage(run(ordered));
+  CatalogPage byTitle = parsePluginsPage(run(ordered));
   EXPECT_EQ(byTitle.plugins.front().name, "lyrics-one");  // "Тексты" sorts last
 
   auto one = client.getPluginAsync("lyrics-one");
@@ -335,7 +335,7 @@ TEST_F(PluginsClientTest, BadAnswersFailWithAReason) {
         R"({"plugins": [], "count": "12", "limit": 10})",
         R"({"plugins": [], "count": 1, "limit": 0})", R"({"plugins": [], "count": 1})"})
     EXPECT_THROW(parsePluginsPage(json::parse(bad)), std::runtime_error) << bad;
-  PluginsPage page = parsePluginsPage(json::parse(R"({
+  CatalogPage page = parsePluginsPage(json::parse(R"({
       "plugins": [{"name": null}, 5, {"name": "a", "title": null, "descr": 3, "downloads": "x",
                    "author": null, "approved_by": ""},
                   {"name": "b", "longtitle": "", "title": "B", "langs_descr": "Б", "downloads": 7,
