@@ -12,6 +12,7 @@
 #include "library/fs_source/fs_source.h"
 #include "library/scan/music_file_reader.h"
 #include "playback/playback.h"
+#include "state/plugins_pages_state.h"
 
 namespace fs = std::filesystem;
 
@@ -377,9 +378,11 @@ bool AppState::back() {
       notify();
       return nothing;
     }
-    case Pages::plugins:
+    case Pages::plugins: {
+      bool nothing = pluginsPages ? pluginsPages->back() : true;
       notify();
-      return true;
+      return nothing;
+    }
     case Pages::appearance:
     case Pages::sync:
       return true;
@@ -409,7 +412,7 @@ bool AppState::canBack() const {
     case Pages::settings:
       return settings.currSubPage != "Main";
     case Pages::plugins:
-      return false;
+      return pluginsPages && pluginsPages->canBack();
     case Pages::appearance:
     case Pages::sync:
       return false;

@@ -31,6 +31,7 @@ class Config;
 class DirWatch;
 class FsSource;
 class Playback;
+class PluginsPagesState;
 class Source;
 
 // The plugin a reload is about.
@@ -121,6 +122,8 @@ class AppState : public Observable {
   OpenDegree controlsSheetDegree = OpenDegree::closed;
   bool isQueueSheetOpen = false;
   bool isLyricsPluginLoaded = false;
+  // The Plugins page's navigation (its back steps); set by the root screen.
+  PluginsPagesState* pluginsPages = nullptr;
   bool isLyricsShown = false;
   // Set by the lyrics plugin while it is loaded; the lyrics views ask it.
   LyricsProvider* lyricsProvider = nullptr;

@@ -1,5 +1,8 @@
 #include "ui/app.h"
 
+#include "core/texts/lang.h"
+#include "state/plugins_pages_state.h"
+
 #include <gtkmm/settings.h>
 
 #include <gtkmm/stylecontext.h>
@@ -8,20 +11,19 @@
 
 #include "core/config/config.h"
 #include "core/log/logger.h"
-#include "state/app_state.h"
-#include "state/appearance_state.h"
+#include "core/stores/file_cache.h"
 #include "core/utils/event_registrar.h"
 #include "input/selection_state.h"
-#include "core/stores/file_cache.h"
 #include "library/cache/thumbnail_cache.h"
 #include "library/fs_source/fs_source.h"
-#include "ui/platform/window_manager.h"
 #include "playback/gst/gst_audio_player.h"
 #include "playback/media_session/audio_handler.h"
-#include "state/playback_state.h"
 #include "plugins/downloads/downloads_state.h"
 #include "plugins/downloads/track_saver.h"
 #include "plugins/manager/plugin_manager.h"
+#include "state/app_state.h"
+#include "state/appearance_state.h"
+#include "state/playback_state.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/actions/snack_bar.h"
 #include "ui/actions/tap_handlers.h"
@@ -29,6 +31,7 @@
 #include "ui/home/home_screen.h"
 #include "ui/keyboard_bridge.h"
 #include "ui/library/thumbnail_loader.h"
+#include "ui/platform/window_manager.h"
 #include "ui/theme/theme_css.h"
 
 namespace tw {
@@ -54,6 +57,11 @@ App::App(Gtk::Window& window, std::unique_ptr<MyAudioHandler> handler)
   appearance_ =
       std::make_unique<AppearanceState>(config, appState_.get(), &playbackState_->playback());
   selection_ = std::make_unique<SelectionState>();
+  pluginsPages_ = std::make_unique<PluginsPagesState>(
+      config, *appState_, plugins_.get(), &playbackState_->playback(),
+      PluginsPagesState::Services{[this](std::string text) { snackBars_->show(text); },
+                                  [] { return std::string(lang().langCode); }});
+  appState_->pluginsPages = pluginsPages_.get();
   thumbnails_ = std::make_unique<ThumbnailCache>();
   thumbnailLoader_ = std::make_unique<ui::ThumbnailLoader>(*thumbnails_);
 
@@ -79,6 +87,7 @@ App::App(Gtk::Window& window, std::unique_ptr<MyAudioHandler> handler)
   context_.theme = theme_.get();
   context_.appearance = appearance_.get();
   context_.downloads = downloads_.get();
+  context_.pluginsPages = pluginsPages_.get();
   context_.showSnackBar = [this](const std::string& text) { snackBars_->show(text); };
   context_.redrawAll = [this] {
     if (home_) home_->rebuild();

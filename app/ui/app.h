@@ -26,6 +26,7 @@ class TrackSaver;
 class MyAudioHandler;
 class PlaybackState;
 class PluginManager;
+class PluginsPagesState;
 struct PluginSourceEnv;
 class FileCache;
 class SelectionState;
@@ -73,6 +74,7 @@ class App : public Gtk::EventBox {
   std::unique_ptr<FileCache> pluginPictures_;
   // Gone after the application state, whose source map shares its sources.
   std::unique_ptr<PluginManager> plugins_;
+  std::unique_ptr<PluginsPagesState> pluginsPages_;
   std::unique_ptr<AppState> appState_;
   std::unique_ptr<AppearanceState> appearance_;
   std::unique_ptr<ui::AppearanceTheme> appearanceTheme_;

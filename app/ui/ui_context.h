@@ -21,6 +21,7 @@ class DownloadsState;
 class FocusManagerState;
 class PlaybackState;
 class Playback;
+class PluginsPagesState;
 class SelectionState;
 class ThumbnailCache;
 
@@ -49,6 +50,8 @@ struct UiContext {
   AppearanceState* appearance = nullptr;
   // The downloads in progress; may be null (no indicator, no loading marks).
   DownloadsState* downloads = nullptr;
+  // What the Plugins page shows; null in screen tests that do not need it.
+  PluginsPagesState* pluginsPages = nullptr;
   // The keyboard set-up (key table and focus states); null in screen tests.
   ui::KeyboardBridge* keyboard = nullptr;
   // Keyboard focus over the panes; null until the keyboard is set up.

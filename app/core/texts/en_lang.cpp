@@ -202,6 +202,16 @@ EnLang::EnLang() {
   Nothing_downloading = "Nothing downloading";
   Deleted_User = "Deleted User";
   Approved_by = "Approved by";
+  Update = "Update";
+  Open = "Open";
+  Sort_order = "Sort order";
+  Plugin_server = "Plugin server";
+  Add_server = "Add server";
+  Remove_server = "Remove server";
+  Plugin_loading = "loading";
+  Plugin_loaded = "loaded";
+  Plugin_errored = "errored";
+  Bad_value = "<Bad_value>";
   phrase__plugin_welcome = "Welcome to the plugins (extensions) page.";
   Warning = "Warning";
   phrase__disclaimer =

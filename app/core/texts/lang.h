@@ -202,6 +202,16 @@ namespace tw {
   X(Nothing_downloading)                                             \
   X(Deleted_User)                                                    \
   X(Approved_by)                                                     \
+  X(Update)                                                          \
+  X(Open)                                                            \
+  X(Sort_order)                                                      \
+  X(Plugin_server)                                                   \
+  X(Add_server)                                                      \
+  X(Remove_server)                                                   \
+  X(Plugin_loading)                                                  \
+  X(Plugin_loaded)                                                   \
+  X(Plugin_errored)                                                  \
+  X(Bad_value)                                                       \
   X(phrase__plugin_welcome)                                          \
   X(Warning)                                                         \
   X(phrase__disclaimer)                                              \

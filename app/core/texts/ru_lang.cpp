@@ -201,6 +201,16 @@ RuLang::RuLang() {
   Nothing_downloading = "Ничего не загружается";
   Deleted_User = "Удалённый пользователь";
   Approved_by = "Одобрено";
+  Update = "Обновить";
+  Open = "Открыть";
+  Sort_order = "Порядок сортировки";
+  Plugin_server = "Сервер плагинов";
+  Add_server = "Добавить сервер";
+  Remove_server = "Удалить сервер";
+  Plugin_loading = "загружается";
+  Plugin_loaded = "загружен";
+  Plugin_errored = "ошибка";
+  Bad_value = "<Bad_value>";
   phrase__plugin_welcome = "Добро пожаловать на страницу плагинов (расширений).";
   Warning = "Предупреждение";
   phrase__disclaimer =

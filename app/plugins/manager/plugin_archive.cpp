@@ -171,6 +171,8 @@ std::vector<std::string> installPluginArchive(const std::string& zipPath,
   } cleanup{staging};
 
   auto folders = unpack(zipPath, staging, limits);
+  if (!limits.onlyId.empty() && (folders.size() != 1 || *folders.begin() != limits.onlyId))
+    refuse("it should hold the plugin \"" + limits.onlyId + "\" and nothing else");
   for (const auto& id : folders) checkPlugin(staging / id);
   std::vector<std::string> ids;
   try {

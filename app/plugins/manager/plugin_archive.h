@@ -16,6 +16,9 @@ struct PluginArchiveLimits {
   // Bytes unpacked in total, counted as they come out (sizes in the
   // archive's headers are not trusted).
   std::uint64_t maxTotalBytes = 256ull << 20;
+  // When set, the archive must hold this plugin's folder and nothing else
+  // (an archive downloaded for one plugin never replaces another).
+  std::string onlyId = {};
 };
 
 // Unpacks `zipPath` into `installedDir`. Refused, with nothing installed

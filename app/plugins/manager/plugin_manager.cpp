@@ -1,5 +1,8 @@
 #include "plugins/manager/plugin_manager.h"
 
+#include "core/config/config.h"
+#include "core/texts/lang.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -187,10 +190,24 @@ Task<bool> PluginManager::loadPlugin(std::size_t index) {
 }
 
 Task<void> PluginManager::checkForUpdatesAsync() {
-  // The plugin server client fills serverVersions_; until it asks, the last
-  // known answer is applied.
+  std::vector<std::string> ids;
+  for (const auto& info : plugins_) ids.push_back(info.id);
+  LifetimeToken alive = lifetime_.token();
+  nlohmann::json versions;
+  try {
+    PluginsClient client =
+        makeClient_ ? makeClient_()
+                    : PluginsClient::forSelectedServer(config, std::string(lang().langCode));
+    auto asking = client.getPluginsVersionsAsync(ids);
+    versions = co_await asking;
+  } catch (const std::exception& e) {
+    // A failed check keeps what is known.
+    logger_.error(std::string("checkPluginUpdatesAsync: ") + e.what());
+    co_return;
+  }
+  if (!alive) co_return;
+  serverVersions_ = std::move(versions);
   checkPluginVersions();
-  co_return;
 }
 
 void PluginManager::checkPluginVersions() {
@@ -221,9 +238,12 @@ std::string PluginManager::pluginsText() const {
   return list.dump();
 }
 
-std::vector<std::string> PluginManager::installFromZip(const std::string& zipPath) {
+std::vector<std::string> PluginManager::installFromZip(const std::string& zipPath,
+                                                       const std::string& onlyId) {
   try {
-    auto ids = installPluginArchive(zipPath, installedDir_);
+    PluginArchiveLimits limits;
+    limits.onlyId = onlyId;
+    auto ids = installPluginArchive(zipPath, installedDir_, limits);
     logger_.log("Installed from " + zipPath + ": " + nlohmann::json(ids).dump());
     return ids;
   } catch (const std::exception& e) {

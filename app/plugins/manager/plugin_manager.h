@@ -14,6 +14,7 @@
 #include "plugins/js/vesk_js_proxy.h"
 #include "plugins/manager/plugin_info.h"
 #include "plugins/plugin_host.h"
+#include "plugins/server/plugins_client.h"
 #include "plugins/source/plugin_source.h"
 
 namespace tw {
@@ -38,6 +39,9 @@ class PluginManager : public PluginHost {
   // The plugin server's answer [{"name", "version"}], applied by
   // checkPluginVersions.
   void setServerVersions(nlohmann::json versions) { serverVersions_ = std::move(versions); }
+  // How the update check reaches the plugin server (by default a client of
+  // the server chosen in the settings, in the language in use).
+  void setServerClientMaker(std::function<PluginsClient()> make) { makeClient_ = std::move(make); }
 
   // Reads the installed plugins again and loads them all, workers started
   // side by side; each source is handed to `onSourceLoaded` as it loads.
@@ -53,7 +57,9 @@ class PluginManager : public PluginHost {
 
   // Unpacks a plugin archive into the installed folder (see
   // installPluginArchive); throws saying why it was refused. Reload after.
-  std::vector<std::string> installFromZip(const std::string& zipPath);
+  // With `onlyId`, the archive must hold that plugin and nothing else.
+  std::vector<std::string> installFromZip(const std::string& zipPath,
+                                          const std::string& onlyId = "");
   // Deletes the plugin's folder; false (logged) when that failed.
   bool deletePlugin(const std::string& id) override;
 
@@ -76,6 +82,7 @@ class PluginManager : public PluginHost {
   nlohmann::json serverVersions_ = nlohmann::json::array();
   int updatesCount_ = 0;
   Lifetime lifetime_;
+  std::function<PluginsClient()> makeClient_;
   // What the lyrics view holds: it asks whichever lyrics plugin is first at
   // the time, so a reload never leaves the view with a freed plugin.
   std::unique_ptr<LyricsProvider> firstLyrics_;

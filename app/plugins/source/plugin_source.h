@@ -108,6 +108,8 @@ class PluginSource : public Source {
   const std::set<PluginPermissions>& permissions() const { return permissions_; }
   const Json& controls() const { return controls_; }
   js::VeskJsProxy& proxy() { return *proxy_; }
+  // The top page's id ("home.0"): the pool of its callbacks.
+  std::string currPageId() const;
   Logger& logger() { return logger_; }
   // Fetches a picture for track `id`; false when there is no such track or
   // no picture.
@@ -121,7 +123,6 @@ class PluginSource : public Source {
  private:
   std::vector<std::shared_ptr<PageDescr>>& stack();
   std::string pageId(std::size_t position) const;
-  std::string currPageId() const;
   // Reads a page object into a page for `id`; throws on a malformed object.
   std::shared_ptr<PageDescr> makePage(const Json& object, const std::string& id);
   void pushPage(const Json& object);

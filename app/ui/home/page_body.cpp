@@ -15,6 +15,9 @@
 #include "ui/home/layout_rules.h"
 #include "ui/keyboard_bridge.h"
 #include "ui/library/sections_view.h"
+#include "ui/platform/url_opener.h"
+#include "ui/plugins/controls_page.h"
+#include "ui/plugins/plugins_page.h"
 #include "ui/queue/modify_playlist.h"
 #include "ui/settings/settings_page.h"
 #include "ui/ui_context.h"
@@ -80,8 +83,20 @@ void PageBody::rebuild(const Shown& shown) {
   } else if (shown.page == Pages::settings && context_.keyboard) {
     content_ = Gtk::make_managed<SettingsPage>(context_.keyboard->bindings(),
                                                context_.keyboard->keyboard());
+  } else if (shown.page == Pages::plugins && context_.pluginsPages) {
+    AppState* app = context_.appState;
+    content_ = Gtk::make_managed<PluginsPage>(
+        PluginsPageDeps{*context_.pluginsPages, context_.window,
+                        [](const std::string& url) {
+                          if (auto* opener = platform::UrlOpener::instance()) opener->openUrl(url);
+                        },
+                        [app] {
+                          // As the sidebar's "Filesystem" button does.
+                          auto taps = app->getSidebarButtonOnTaps();
+                          if (taps.size() > 4) taps[4]();
+                        }});
   } else {
-    // Sync and plugins come with their own pages; until then their title.
+    // Sync comes with its own page; until then its title.
     auto* label = Gtk::make_managed<Gtk::Label>(context_.appState->headlineTitle());
     label->get_style_context()->add_class("tw-page-title");
     content_ = label;
@@ -107,8 +122,9 @@ Gtk::Widget* PageBody::buildSourceContents() {
     Gtk::manage(sections_);
     return sections_;
   }
-  // Plugin controls and web pages have their own screens; this platform has
-  // no web view, so such a page is named instead of shown.
+  if (auto controls = std::dynamic_pointer_cast<ControlsPageDescr>(page))
+    return Gtk::make_managed<ControlsPage>(*context_.appState, controls);
+  // This platform has no web view: such a page is named instead of shown.
   auto* label = Gtk::make_managed<Gtk::Label>(page ? page->title : "");
   label->get_style_context()->add_class("tw-subtitle");
   return label;

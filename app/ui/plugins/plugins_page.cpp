@@ -1,0 +1,616 @@
+#include "ui/plugins/plugins_page.h"
+
+#include <glibmm/markup.h>
+#include <gtkmm/button.h>
+#include <gtkmm/entry.h>
+#include <gtkmm/entrycompletion.h>
+#include <gtkmm/label.h>
+#include <gtkmm/liststore.h>
+#include <gtkmm/scrolledwindow.h>
+#include <gtkmm/separator.h>
+#include <gtkmm/window.h>
+
+#include "core/log/logger.h"
+#include "core/texts/lang.h"
+#include "core/utils/format.h"
+#include "plugins/manager/plugin_manager.h"
+#include "plugins/source/plugin_source.h"
+#include "state/app_state.h"
+#include "state/plugins_pages_state.h"
+#include "ui/dialogs/dialogs.h"
+#include "ui/inputs/select_input.h"
+#include "ui/library/pagination.h"
+#include "ui/plugins/controls_page.h"
+#include "ui/plugins/markdown_view.h"
+#include "ui/plugins/plugin_controls_body.h"
+#include "ui/widget_utils.h"
+
+namespace tw::ui {
+
+namespace {
+
+Logger logger("PluginsPage: ");
+
+Gtk::Label* label(const std::string& text, const char* cssClass = nullptr) {
+  auto* l = Gtk::make_managed<Gtk::Label>(text);
+  l->set_xalign(0);
+  l->set_line_wrap(true);
+  l->set_line_wrap_mode(Pango::WRAP_WORD_CHAR);
+  if (cssClass) l->get_style_context()->add_class(cssClass);
+  return l;
+}
+
+Gtk::Button* button(const std::string& text, std::function<void()> onClick,
+                    const std::string& accessibleName = "") {
+  auto* b = Gtk::make_managed<Gtk::Button>(text);
+  b->signal_clicked().connect(std::move(onClick));
+  b->get_accessible()->set_name(accessibleName.empty() ? text : accessibleName);
+  b->set_valign(Gtk::ALIGN_CENTER);
+  return b;
+}
+
+Gtk::Button* iconButton(const char* icon, const std::string& name, std::function<void()> onClick) {
+  auto* b = Gtk::make_managed<Gtk::Button>();
+  b->set_image_from_icon_name(icon, Gtk::ICON_SIZE_BUTTON);
+  b->set_tooltip_text(name);
+  b->get_accessible()->set_name(name);
+  b->signal_clicked().connect(std::move(onClick));
+  b->set_valign(Gtk::ALIGN_CENTER);
+  return b;
+}
+
+Gtk::Box* column(int spacing = 8) {
+  auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, spacing);
+  return box;
+}
+
+Gtk::Box* row(int spacing = 8) {
+  return Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, spacing);
+}
+
+std::string statusText(PluginInfoStatus status) {
+  switch (status) {
+    case PluginInfoStatus::loading:
+      return lang().Plugin_loading;
+    case PluginInfoStatus::loaded:
+      return lang().Plugin_loaded;
+    case PluginInfoStatus::errored:
+      return lang().Plugin_errored;
+  }
+  return "";
+}
+
+// The title of an installed plugin in the language in use.
+std::string installedTitle(const PluginInfo& p) {
+  const std::string code(lang().langCode);
+  const nlohmann::ordered_json* texts = nullptr;
+  if (p.langs && p.langs->is_object() && p.langs->contains(code) && (*p.langs)[code].is_object())
+    texts = &(*p.langs)[code];
+  if (texts && texts->contains("longtitle") && (*texts)["longtitle"].is_string())
+    return (*texts)["longtitle"];
+  if (p.longtitle) return *p.longtitle;
+  if (texts && texts->contains("title") && (*texts)["title"].is_string()) return (*texts)["title"];
+  return p.title;
+}
+
+}  // namespace
+
+PluginsPage::PluginsPage(PluginsPageDeps deps)
+    : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0), deps_(std::move(deps)) {
+  set_hexpand(true);
+  set_vexpand(true);
+  get_style_context()->add_class("tw-plugins-page");
+  stateSub_ = Subscription(deps_.state, [this] { rebuild(); });
+  appSub_ = Subscription(deps_.state.app(), [this] { rebuild(); });
+  rebuild();
+}
+
+void PluginsPage::rebuild() {
+  if (rebuilding_) return;
+  rebuilding_ = true;
+  // Keep the keyboard focus on the control of the same name.
+  std::string focused;
+  if (auto* window = dynamic_cast<Gtk::Window*>(get_toplevel()))
+    if (auto* f = window->get_focus(); f && f->is_ancestor(*this))
+      focused = f->get_accessible()->get_name();
+  if (search_) searchText_ = search_->get_text();
+  search_ = nullptr;
+  if (content_) discard(*this, content_);
+  auto& state = deps_.state;
+  if (!state.isDisclaimerRead()) {
+    content_ = buildDisclaimer();
+  } else {
+    auto* page = column(0);
+    auto* tabs = row(0);
+    tabs->set_margin_start(12);
+    tabs->set_margin_top(8);
+    int updates = state.manager() ? state.manager()->updatesCount() : 0;
+    std::string first(lang().My_plugins);
+    if (updates > 0) first += " (" + std::to_string(updates) + ")";
+    const std::string names[2] = {first, std::string(lang().Download_plugins)};
+    for (int i = 0; i < 2; ++i) {
+      auto* tab = button(names[i], [this, i] { deps_.state.chooseTab(i); });
+      tab->set_relief(Gtk::RELIEF_NONE);
+      if (state.tabIndex() == i) tab->get_style_context()->add_class("tw-tab-chosen");
+      tab->get_accessible()->set_name(names[i] + (state.tabIndex() == i ? " ✓" : ""));
+      tabs->pack_start(*tab, Gtk::PACK_SHRINK);
+    }
+    page->pack_start(*tabs, Gtk::PACK_SHRINK);
+    page->pack_start(*Gtk::make_managed<Gtk::Separator>(), Gtk::PACK_SHRINK);
+
+    auto* scroller = Gtk::make_managed<Gtk::ScrolledWindow>();
+    scroller->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
+    scroller->set_vexpand(true);
+    Gtk::Widget* body = nullptr;
+    std::string current = state.currentPage();
+    if (current == "settings")
+      body = buildSettings();
+    else if (current == "info")
+      body = buildInfo();
+    else if (current == "browsePlugins")
+      body = buildBrowse();
+    else
+      body = buildMyPlugins();
+    body->set_margin_start(16);
+    body->set_margin_end(16);
+    body->set_margin_top(12);
+    body->set_margin_bottom(24);
+    scroller->add(*body);
+    page->pack_start(*scroller, Gtk::PACK_EXPAND_WIDGET);
+    content_ = page;
+  }
+  pack_start(*content_, Gtk::PACK_EXPAND_WIDGET);
+  content_->show_all();
+  if (!focused.empty()) {
+    std::function<bool(Gtk::Widget&)> find = [&](Gtk::Widget& w) -> bool {
+      if (w.get_can_focus() && w.get_accessible()->get_name() == focused) {
+        w.grab_focus();
+        return true;
+      }
+      if (auto* c = dynamic_cast<Gtk::Container*>(&w))
+        for (auto* child : c->get_children())
+          if (find(*child)) return true;
+      return false;
+    };
+    find(*content_);
+  }
+  rebuilding_ = false;
+}
+
+Gtk::Widget* PluginsPage::buildDisclaimer() {
+  auto* scroller = Gtk::make_managed<Gtk::ScrolledWindow>();
+  scroller->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
+  scroller->set_vexpand(true);
+  auto* panel = column(10);
+  panel->set_size_request(600, -1);
+  panel->set_halign(Gtk::ALIGN_CENTER);
+  panel->set_margin_top(24);
+  panel->set_margin_bottom(24);
+  panel->pack_start(*label(lang().Plugins, "tw-page-title"), Gtk::PACK_SHRINK);
+  panel->pack_start(*label(lang().phrase__plugin_welcome), Gtk::PACK_SHRINK);
+  panel->pack_start(*label(lang().Warning, "tw-section-title"), Gtk::PACK_SHRINK);
+  panel->pack_start(*label(lang().phrase__disclaimer), Gtk::PACK_SHRINK);
+  panel->pack_start(*label(lang().phrase__disclaimer_terms_1), Gtk::PACK_SHRINK);
+  auto* links = row(4);
+  auto link = [this](const std::string& text, const std::string& url) {
+    auto* b = button(text, [this, url] {
+      if (deps_.openUrl) deps_.openUrl(url);
+    });
+    b->set_relief(Gtk::RELIEF_NONE);
+    b->get_style_context()->add_class("tw-link");
+    return b;
+  };
+  links->pack_start(*link(lang().Terms_of_Service__ablative, lang().link__Terms_of_Service),
+                    Gtk::PACK_SHRINK);
+  links->pack_start(*label(lang().phrase__disclaimer_terms_2), Gtk::PACK_SHRINK);
+  links->pack_start(*link(lang().Privacy_Policy__ablative, lang().link__Privacy_Policy),
+                    Gtk::PACK_SHRINK);
+  links->pack_start(*label("."), Gtk::PACK_SHRINK);
+  panel->pack_start(*links, Gtk::PACK_SHRINK);
+  panel->pack_start(*label(lang().phrase__disclaimer_end), Gtk::PACK_SHRINK);
+  auto* buttons = row(8);
+  auto* cont = button(lang().Continue, [this] { deps_.state.acceptDisclaimer(); });
+  cont->get_style_context()->add_class("suggested-action");
+  buttons->pack_start(*cont, Gtk::PACK_SHRINK);
+  buttons->pack_start(*button(lang().Back,
+                              [this] {
+                                if (deps_.leave) deps_.leave();
+                              }),
+                      Gtk::PACK_SHRINK);
+  panel->pack_start(*buttons, Gtk::PACK_SHRINK);
+  scroller->add(*panel);
+  return scroller;
+}
+
+Gtk::Widget* PluginsPage::buildMyPlugins() {
+  auto& state = deps_.state;
+  auto* box = column(10);
+  auto* zip = row();
+  zip->pack_start(*label(lang().Install_from_zip_file), Gtk::PACK_EXPAND_WIDGET);
+  zip->pack_start(
+      *button(
+          lang().Choose, [this] { chooseZip(); },
+          std::string(lang().Install_from_zip_file) + ": " + std::string(lang().Choose)),
+      Gtk::PACK_SHRINK);
+  box->pack_start(*zip, Gtk::PACK_SHRINK);
+  box->pack_start(*Gtk::make_managed<Gtk::Separator>(), Gtk::PACK_SHRINK);
+  PluginManager* manager = state.manager();
+  if (!manager || manager->plugins().empty()) {
+    auto* download = button(lang().Download_plugins,
+                            [this] { deps_.state.chooseTab(PluginsPagesState::kDownloadPlugins); });
+    download->set_halign(Gtk::ALIGN_START);
+    box->pack_start(*download, Gtk::PACK_SHRINK);
+    return box;
+  }
+  for (const PluginInfo& p : manager->plugins()) {
+    auto* entry = row(8);
+    auto* texts = column(2);
+    std::string title = installedTitle(p);
+    auto* name = label(title + (p.status == PluginInfoStatus::errored ? "  ⚠" : ""), "tw-title");
+    texts->pack_start(*name, Gtk::PACK_SHRINK);
+    texts->pack_start(*label(p.type + " (" + p.path + ")", "tw-subtitle"), Gtk::PACK_SHRINK);
+    std::string status = p.version + " · " + statusText(p.status);
+    if (p.status == PluginInfoStatus::errored && !p.errorText.empty()) status += ": " + p.errorText;
+    texts->pack_start(*label(status, "tw-subtitle"), Gtk::PACK_SHRINK);
+    entry->pack_start(*texts, Gtk::PACK_EXPAND_WIDGET);
+    const std::string id = p.id;
+    if (p.newVersion) {
+      auto* update = button(
+          std::string(lang().Update) + " → " + *p.newVersion,
+          [this, id] {
+            logger.log("update plugin: " + id);
+            deps_.state.installFromServerAsync(id).detach();
+          },
+          std::string(lang().Update) + " " + title);
+      update->set_sensitive(!state.isInstalling(id));
+      entry->pack_start(*update, Gtk::PACK_SHRINK);
+    }
+    if (std::find(p.options.begin(), p.options.end(), "settings") != p.options.end())
+      entry->pack_start(
+          *iconButton("preferences-system-symbolic", std::string(lang().Settings) + " " + title,
+                      [this, id] { deps_.state.openSettingsAsync(id).detach(); }),
+          Gtk::PACK_SHRINK);
+    entry->pack_start(*iconButton("view-refresh-symbolic", std::string(lang().Reload) + " " + title,
+                                  [this, id] { deps_.state.reloadPluginAsync(id).detach(); }),
+                      Gtk::PACK_SHRINK);
+    entry->pack_start(*iconButton("user-trash-symbolic", std::string(lang().Delete) + " " + title,
+                                  [this, id] {
+                                    [](PluginsPagesState* state, std::string id) -> Task<void> {
+                                      auto asking = showConfirmDialogAsync(
+                                          std::string(lang().Delete__q), "", std::string(lang().Ok),
+                                          std::string(lang().Cancel));
+                                      auto answer = co_await asking;
+                                      if (answer != true) {
+                                        logger.log("canceled");
+                                        co_return;
+                                      }
+                                      auto deleting = state->deletePluginAsync(id);
+                                      co_await deleting;
+                                    }(&deps_.state, id)
+                                                                                        .detach();
+                                  }),
+                      Gtk::PACK_SHRINK);
+    box->pack_start(*entry, Gtk::PACK_SHRINK);
+  }
+  return box;
+}
+
+void PluginsPage::chooseZip() {
+  picker_ =
+      Gtk::FileChooserNative::create(lang().Install_from_zip_file, *deps_.window,
+                                     Gtk::FILE_CHOOSER_ACTION_OPEN, lang().Choose, lang().Cancel);
+  auto filter = Gtk::FileFilter::create();
+  filter->set_name("zip");
+  filter->add_pattern("*.zip");
+  filter->add_mime_type("application/zip");
+  picker_->add_filter(filter);
+  picker_->signal_response().connect([this](int response) {
+    if (response != Gtk::RESPONSE_ACCEPT) {
+      logger.log("Canceled choosing zip");
+      return;
+    }
+    deps_.state.installFromZipAsync(picker_->get_filename()).detach();
+  });
+  picker_->show();
+}
+
+Gtk::Widget* PluginsPage::buildSettings() {
+  auto& state = deps_.state;
+  const std::string id = state.settingsPluginId();
+  auto* box = column(8);
+  auto* back = iconButton("go-previous-symbolic", lang().Back, [this] { deps_.state.back(); });
+  back->set_halign(Gtk::ALIGN_START);
+  box->pack_start(*back, Gtk::PACK_SHRINK);
+  auto it = state.app().sources().find(id);
+  auto* plugin =
+      it == state.app().sources().end() ? nullptr : dynamic_cast<PluginSource*>(it->second.get());
+  if (!plugin) {
+    box->pack_start(*label(lang().Plugin_errored), Gtk::PACK_SHRINK);
+    return box;
+  }
+  box->pack_start(*label(plugin->displayTitle(), "tw-page-title"), Gtk::PACK_SHRINK);
+  auto& controls = settingsControls_[id];
+  // The plugin's list when it changed it; otherwise the one the user edited.
+  if (controls.is_null() || controls != plugin->controls()) {
+    auto& last = settingsControls_[id + "\n"];
+    if (last != plugin->controls()) {
+      controls = plugin->controls();
+      last = plugin->controls();
+    }
+  }
+  logger.log("controls: " + controls.dump().substr(0, 2000));
+  PluginControlsOptions options;
+  options.poolName = "controlsPool";
+  AppState* app = &state.app();
+  options.runSnippet = [app, id](std::string snippet) {
+    runInPluginSource(*app, id, std::move(snippet));
+  };
+  box->pack_start(*Gtk::make_managed<PluginControlsBody>(controls, options), Gtk::PACK_SHRINK);
+  return box;
+}
+
+Gtk::Widget* PluginsPage::buildBrowse() {
+  auto& state = deps_.state;
+  state.ensureClient();
+  auto* box = column(10);
+  box->pack_start(*label(lang().Install_from_the_server, "tw-section-title"), Gtk::PACK_SHRINK);
+
+  auto* servers = row();
+  SelectInputOptions o;
+  auto urls = state.serverUrls();
+  for (std::size_t i = 0; i < urls.size(); ++i) o.elements.push_back({InputValue(i), urls[i]});
+  o.initial = InputValue(state.selectedServer());
+  o.onSelect = [this](const InputValue& v) {
+    if (v.is_number_integer()) deps_.state.chooseServer(v.get<int>());
+  };
+  o.trailingIcon = "list-remove-symbolic";
+  o.onTrailingIcon = [this](const InputValue& v) {
+    if (v.is_number_integer()) deps_.state.removeServer(v.get<int>());
+  };
+  auto* select = Gtk::make_managed<SelectInput>(o);
+  select->get_accessible()->set_name(lang().Plugin_server);
+  select->set_hexpand(true);
+  servers->pack_start(*select, Gtk::PACK_EXPAND_WIDGET);
+  servers->pack_start(*iconButton("list-add-symbolic", lang().Add_server,
+                                  [this] {
+                                    [](PluginsPagesState* state) -> Task<void> {
+                                      auto asking = showTextDialogAsync(std::string(lang().Add_url),
+                                                                        std::string(lang().Url));
+                                      auto url = co_await asking;
+                                      if (url && !url->empty()) state->addServer(*url);
+                                    }(&deps_.state)
+                                                                        .detach();
+                                  }),
+                      Gtk::PACK_SHRINK);
+  box->pack_start(*servers, Gtk::PACK_SHRINK);
+
+  auto* searchRow = row();
+  searchRow->pack_start(*button(lang().Home, [this] { deps_.state.loadHomeAsync().detach(); }),
+                        Gtk::PACK_SHRINK);
+  search_ = Gtk::make_managed<Gtk::Entry>();
+  search_->set_placeholder_text(lang().Search);
+  search_->get_accessible()->set_name(lang().Search);
+  search_->set_text(searchText_.empty() ? state.catalogue().search : searchText_);
+  search_->set_hexpand(true);
+  auto completion = Gtk::EntryCompletion::create();
+  Gtk::TreeModelColumnRecord columns;
+  Gtk::TreeModelColumn<Glib::ustring> textColumn;
+  columns.add(textColumn);
+  completion->set_model(Gtk::ListStore::create(columns));
+  completion->set_text_column(textColumn);
+  completion->set_minimum_key_length(1);
+  completion->set_match_func([](const Glib::ustring&, const Gtk::TreeModel::const_iterator&) {
+    return true;  // the server chose them
+  });
+  search_->set_completion(completion);
+  search_->signal_changed().connect([this] { searchChanged(); });
+  search_->signal_activate().connect([this] {
+    auto& c = deps_.state.catalogue();
+    searchText_ = search_->get_text();
+    deps_.state.loadCatalogAsync(searchText_, 1, c.orderBy, c.orderDirection).detach();
+  });
+  searchRow->pack_start(*search_, Gtk::PACK_EXPAND_WIDGET);
+  box->pack_start(*searchRow, Gtk::PACK_SHRINK);
+
+  if (state.isNetworkError()) {
+    auto* error = row();
+    auto* text = label(lang().Network_error, "tw-error-text");
+    text->set_tooltip_text(state.lastError());
+    error->pack_start(*text, Gtk::PACK_SHRINK);
+    auto& c = state.catalogue();
+    std::string search = c.search;
+    long page = c.page > 0 ? c.page : 1;
+    auto orderBy = c.orderBy, direction = c.orderDirection;
+    error->pack_start(
+        *button(lang().Retry,
+                [this, search, page, orderBy, direction] {
+                  deps_.state.loadCatalogAsync(search, page, orderBy, direction).detach();
+                }),
+        Gtk::PACK_SHRINK);
+    box->pack_start(*error, Gtk::PACK_SHRINK);
+  }
+  if (state.isLoading()) box->pack_start(*label("…"), Gtk::PACK_SHRINK);
+  if (!state.catalogue().answer) {
+    auto* reload = iconButton("view-refresh-symbolic", lang().Reload,
+                              [this] { deps_.state.loadHomeAsync().detach(); });
+    reload->set_halign(Gtk::ALIGN_START);
+    box->pack_start(*reload, Gtk::PACK_SHRINK);
+  } else {
+    box->pack_start(*buildCatalogue(), Gtk::PACK_SHRINK);
+  }
+  return box;
+}
+
+void PluginsPage::searchChanged() {
+  if (suggestTimer_) g_source_remove(suggestTimer_);
+  suggestTimer_ = g_timeout_add(
+      250,
+      [](gpointer self) -> gboolean {
+        auto* page = static_cast<PluginsPage*>(self);
+        page->suggestTimer_ = 0;
+        if (!page->search_) return G_SOURCE_REMOVE;
+        std::string text = page->search_->get_text();
+        if (text.empty()) return G_SOURCE_REMOVE;
+        [](PluginsPage* page, std::string text,
+           Glib::RefPtr<Gtk::EntryCompletion> completion) -> Task<void> {
+          auto asking = page->deps_.state.suggestionsAsync(text);
+          auto options = co_await asking;
+          auto store = Glib::RefPtr<Gtk::ListStore>::cast_dynamic(completion->get_model());
+          if (!store) co_return;
+          store->clear();
+          for (auto& option : options) {
+            auto row = store->append();
+            row->set_value(0, Glib::ustring(option));
+          }
+          completion->complete();
+        }(page, text, page->search_->get_completion())
+                                                                 .detach();
+        return G_SOURCE_REMOVE;
+      },
+      this);
+}
+
+Gtk::Widget* PluginsPage::buildCatalogue() {
+  auto& state = deps_.state;
+  const auto& c = state.catalogue();
+  const CatalogPage& answer = *c.answer;
+  auto* box = column(10);
+
+  auto* head = row();
+  if (!answer.sortBy.empty()) {
+    SelectInputOptions o;
+    int chosen = 0;
+    for (std::size_t i = 0; i < answer.sortBy.size(); ++i) {
+      auto& order = answer.sortBy[i];
+      o.elements.push_back({InputValue(i), order.text});
+      if (c.orderBy == order.orderBy && c.orderDirection == order.orderDirection)
+        chosen = static_cast<int>(i);
+    }
+    o.initial = InputValue(chosen);
+    std::vector<SortOrder> orders = answer.sortBy;
+    o.onSelect = [this, orders](const InputValue& v) {
+      if (!v.is_number_integer()) return;
+      auto& order = orders.at(v.get<std::size_t>());
+      auto& c = deps_.state.catalogue();
+      deps_.state
+          .loadCatalogAsync(c.search, c.page > 0 ? c.page : 1, order.orderBy, order.orderDirection)
+          .detach();
+    };
+    auto* select = Gtk::make_managed<SelectInput>(o);
+    select->get_accessible()->set_name(lang().Sort_order);
+    head->pack_start(*select, Gtk::PACK_SHRINK);
+  }
+  head->pack_start(
+      *label(std::to_string(answer.count) + " " + std::string(lang().plugins__genetive)),
+      Gtk::PACK_SHRINK);
+  box->pack_start(*head, Gtk::PACK_SHRINK);
+
+  for (const PluginSummary& p : answer.plugins) {
+    auto* card = row(8);
+    card->get_style_context()->add_class("tw-plugin-card");
+    auto* texts = column(2);
+    texts->pack_start(*label(p.name, "tw-subtitle"), Gtk::PACK_SHRINK);
+    if (p.approvedBy)
+      texts->pack_start(
+          *label(std::string(lang().Approved_by) + " " + *p.approvedBy, "tw-subtitle"),
+          Gtk::PACK_SHRINK);
+    texts->pack_start(*label(p.title, "tw-title"), Gtk::PACK_SHRINK);
+    if (!p.descr.empty()) texts->pack_start(*label(p.descr), Gtk::PACK_SHRINK);
+    if (p.downloads)
+      texts->pack_start(
+          *label(std::string(lang().Downloads__genetive) + ": " + std::to_string(*p.downloads),
+                 "tw-subtitle"),
+          Gtk::PACK_SHRINK);
+    auto* author = label(std::string(lang().Author) + ": ", "tw-subtitle");
+    if (p.author) {
+      author->set_text(author->get_text() + *p.author);
+    } else {
+      author->set_markup(Glib::Markup::escape_text(author->get_text()) + "<i>" +
+                         Glib::Markup::escape_text(lang().Deleted_User) + "</i>");
+    }
+    texts->pack_start(*author, Gtk::PACK_SHRINK);
+    card->pack_start(*texts, Gtk::PACK_EXPAND_WIDGET);
+    const std::string name = p.name;
+    auto* download =
+        iconButton("document-save-symbolic", std::string(lang().Download) + " " + p.title,
+                   [this, name] { deps_.state.installFromServerAsync(name).detach(); });
+    download->set_sensitive(!state.isInstalling(name));
+    card->pack_start(*download, Gtk::PACK_SHRINK);
+    card->pack_start(*iconButton("go-next-symbolic", std::string(lang().Open) + " " + p.title,
+                                 [this, name] { deps_.state.openInfoAsync(name).detach(); }),
+                     Gtk::PACK_SHRINK);
+    box->pack_start(*card, Gtk::PACK_SHRINK);
+    box->pack_start(*Gtk::make_managed<Gtk::Separator>(), Gtk::PACK_SHRINK);
+  }
+  const long current = c.page > 0 ? c.page : 1;
+  auto* pages = Gtk::make_managed<Pagination>(
+      static_cast<int>(current), static_cast<int>(std::min<long>(answer.lastPage(), 1000000)),
+      [this](int page) {
+        auto& c = deps_.state.catalogue();
+        deps_.state.loadCatalogAsync(c.search, page, c.orderBy, c.orderDirection).detach();
+      });
+  pages->set_halign(Gtk::ALIGN_CENTER);
+  box->pack_start(*pages, Gtk::PACK_SHRINK);
+  return box;
+}
+
+Gtk::Widget* PluginsPage::buildInfo() {
+  auto& state = deps_.state;
+  auto* box = column(8);
+  auto* back = iconButton("go-previous-symbolic", lang().Back, [this] { deps_.state.back(); });
+  back->set_halign(Gtk::ALIGN_START);
+  box->pack_start(*back, Gtk::PACK_SHRINK);
+  if (!state.info()) return box;
+  const PluginDescription& d = *state.info();
+  auto* top = row();
+  auto* texts = column(2);
+  auto* name = label(d.summary.name, "tw-subtitle");
+  name->set_selectable(true);
+  texts->pack_start(*name, Gtk::PACK_SHRINK);
+  if (d.summary.approvedBy)
+    texts->pack_start(
+        *label(std::string(lang().Approved_by) + " " + *d.summary.approvedBy, "tw-subtitle"),
+        Gtk::PACK_SHRINK);
+  texts->pack_start(*label(d.title, "tw-page-title"), Gtk::PACK_SHRINK);
+  top->pack_start(*texts, Gtk::PACK_EXPAND_WIDGET);
+  const std::string id = d.summary.name;
+  auto* download = button(
+      lang().Download, [this, id] { deps_.state.installFromServerAsync(id).detach(); },
+      std::string(lang().Download) + " " + d.title);
+  download->set_sensitive(!state.isInstalling(id));
+  top->pack_start(*download, Gtk::PACK_SHRINK);
+  box->pack_start(*top, Gtk::PACK_SHRINK);
+
+  auto line = [&](const std::string& key, const std::string& value) {
+    auto* l = label(key + ": " + value);
+    l->set_selectable(true);
+    box->pack_start(*l, Gtk::PACK_SHRINK);
+  };
+  const std::string bad(lang().Bad_value);
+  if (d.longTitle) line(lang().Long_title, *d.longTitle);
+  line(lang().Version, d.version.value_or(bad));
+  line(lang().Minimum_app_version, d.minimumAppVersion.value_or(bad));
+  line(lang().Permissions, d.permissions.value_or(bad));
+  if (d.homepage) line(lang().Homepage, *d.homepage);
+  if (d.repository) line(lang().Repository, *d.repository);
+  line(lang().Author,
+       d.summary.author ? *d.summary.author : "<" + std::string(lang().Deleted_User) + ">");
+  if (d.publishedAt) line(lang().Published_at, *d.publishedAt);
+  line(lang().Unpacked_size, d.unpackedSize ? formatBytes(*d.unpackedSize) : bad);
+  if (d.summary.downloads) line(lang().Downloads__genetive, std::to_string(*d.summary.downloads));
+  box->pack_start(*label(lang().Description, "tw-section-title"), Gtk::PACK_SHRINK);
+  if (d.readmeMd) {
+    auto* md = Gtk::make_managed<MarkdownView>(*d.readmeMd, deps_.openUrl);
+    md->get_accessible()->set_name(lang().Description);
+    box->pack_start(*md, Gtk::PACK_SHRINK);
+  } else if (!d.summary.descr.empty()) {
+    box->pack_start(*label(d.summary.descr), Gtk::PACK_SHRINK);
+  }
+  return box;
+}
+
+PluginsPage::~PluginsPage() {
+  if (suggestTimer_) g_source_remove(suggestTimer_);
+}
+
+}  // namespace tw::ui

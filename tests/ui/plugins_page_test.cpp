@@ -1,0 +1,185 @@
+// The Plugins page on a real window against the shipped plugin server on
+// 127.0.0.1: the disclaimer, the catalogue with its pages and orders, a
+// plugin's description (Markdown shown as text, never fetched or run), the
+// server list, and a plugin's controls.
+#include <gtkmm/entry.h>
+#include <gtkmm/label.h>
+#include <gtkmm/textview.h>
+
+#include "core/config/config.h"
+#include "core/texts/lang.h"
+#include "state/plugins_pages_state.h"
+#include "support/plugin_server_process.h"
+#include "ui/inputs/checkbox_input.h"
+#include "ui/inputs/text_input.h"
+#include "ui/plugins/markdown_view.h"
+#include "ui/plugins/plugin_controls_body.h"
+#include "ui/plugins/plugins_page.h"
+#include "ui_fixture.h"
+
+namespace tw::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+std::vector<std::string> labelTexts(Gtk::Widget& root) {
+  std::vector<std::string> out;
+  for (auto* l : widgetsIn<Gtk::Label>(root)) out.push_back(l->get_text());
+  return out;
+}
+
+bool hasLabel(Gtk::Widget& root, const std::string& text) {
+  auto texts = labelTexts(root);
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+Gtk::Widget* named(Gtk::Widget& root, const std::string& name) {
+  for (auto* w : widgetsIn<Gtk::Widget>(root))
+    if (w->get_accessible()->get_name() == name) return w;
+  return nullptr;
+}
+
+class PluginsPageTest : public UiFixture {
+ protected:
+  void SetUp() override {
+    UiFixture::SetUp();
+    fs::create_directories(dir / "served");
+    for (int i = 0; i < 11; ++i)
+      writeTestPlugin(dir / "served", "p-" + std::to_string(10 + i), "1.0.0");
+    writeTestPlugin(dir / "served", "fancy", "2.0.0", R"({"title": "Fancy", "author": "Ann"})");
+    writeFile(dir / "served" / "fancy" / "README.md",
+              "# Fancy\n\nFirst<br>second [site](https://example.org/x)\n\n"
+              "<script>alert(1)</script>\n\n![huge](http://127.0.0.1:9/huge.png)\n");
+    server = std::make_unique<PluginServerProcess>(dir / "served", dir / "server-data", 5);
+    pages = std::make_unique<PluginsPagesState>(
+        config, *appState, nullptr, nullptr,
+        PluginsPagesState::Services{[this](std::string t) { snackBars.push_back(t); },
+                                    [] { return std::string("en"); }});
+  }
+  void TearDown() override {
+    pages.reset();
+    server.reset();
+    UiFixture::TearDown();
+  }
+  ui::PluginsPage& makePage() {
+    auto* page = Gtk::make_managed<ui::PluginsPage>(ui::PluginsPageDeps{
+        *pages, window.get(), [this](const std::string& url) { opened.push_back(url); },
+        [this] { ++left; }});
+    show(*page);
+    return *page;
+  }
+
+  std::unique_ptr<PluginServerProcess> server;
+  std::unique_ptr<PluginsPagesState> pages;
+  std::vector<std::string> opened;
+  int left = 0;
+};
+
+TEST_F(PluginsPageTest, DisclaimerLinksBackAndContinue) {
+  auto& page = makePage();
+  ASSERT_TRUE(hasLabel(page, lang().phrase__plugin_welcome));
+  buttonLabelled(page, lang().Terms_of_Service__ablative)->clicked();
+  buttonLabelled(page, lang().Back)->clicked();
+  EXPECT_EQ(opened, std::vector<std::string>{lang().link__Terms_of_Service});
+  EXPECT_EQ(left, 1);
+  EXPECT_FALSE(config.getBool("isPluginsDisclaimerRead_v2").value_or(false));
+  buttonLabelled(page, lang().Continue)->clicked();
+  settle();
+  EXPECT_TRUE(config.getBool("isPluginsDisclaimerRead_v2").value_or(false));
+  EXPECT_TRUE(buttonLabelled(page, lang().My_plugins) != nullptr);
+}
+
+TEST_F(PluginsPageTest, BrowsesPagesOpensAPluginAndEditsServers) {
+  config.saveProperty("isPluginsDisclaimerRead_v2", true);
+  auto& page = makePage();
+  buttonLabelled(page, lang().Download_plugins)->clicked();
+  pages->addServer(server->url() + "/api");
+  pages->chooseServer(1);
+  auto loading = pages->loadHomeAsync();
+  ASSERT_TRUE(pumpUntil([&] { return pages->catalogue().answer.has_value(); }));
+  settle();
+  EXPECT_TRUE(hasLabel(page, "12 " + std::string(lang().plugins__genetive)));
+  // Page 1 of 3: "1", "2", "3", ">".
+  ASSERT_NE(buttonLabelled(page, ">"), nullptr);
+  buttonLabelled(page, ">")->clicked();
+  ASSERT_TRUE(pumpUntil([&] { return pages->catalogue().page == 2; }));
+  settle();
+  EXPECT_NE(buttonLabelled(page, "<"), nullptr);
+
+  // A search submitted from the field, then the plugin's page.
+  auto* search = widgetsIn<Gtk::Entry>(page).front();
+  search->set_text("fancy");
+  search->activate();
+  ASSERT_TRUE(pumpUntil([&] { return pages->catalogue().search == "fancy"; }));
+  settle();
+  auto* open = named(page, std::string(lang().Open) + " Fancy");
+  ASSERT_NE(open, nullptr);
+  dynamic_cast<Gtk::Button*>(open)->clicked();
+  ASSERT_TRUE(pumpUntil([&] { return pages->currentPage() == "info"; }));
+  settle();
+  auto views = widgetsIn<ui::MarkdownView>(page);
+  ASSERT_EQ(views.size(), 1u);
+  std::string text = views[0]->plainText();
+  EXPECT_NE(text.find("First\nsecond site"), std::string::npos) << text;
+  EXPECT_NE(text.find("<script>alert(1)</script>"), std::string::npos) << text;
+  EXPECT_NE(text.find("[huge]"), std::string::npos) << text;
+  EXPECT_TRUE(hasLabel(page, std::string(lang().Author) + ": Ann"));
+  EXPECT_TRUE(pages->canBack());
+  EXPECT_FALSE(pages->back());
+  EXPECT_EQ(pages->currentPage(), "browsePlugins");
+
+  // Removing the chosen server chooses the default one.
+  pages->removeServer(1);
+  EXPECT_EQ(pages->selectedServer(), 0);
+  EXPECT_TRUE(config.pluginsServerUrlList().empty());
+  // A dead or unparsable server: the page says so and offers a retry.
+  pages->addServer("http://");
+  pages->chooseServer(1);
+  auto failing = pages->loadHomeAsync();
+  ASSERT_TRUE(pumpUntil([&] { return pages->isNetworkError(); }));
+  settle();
+  EXPECT_TRUE(hasLabel(page, lang().Network_error));
+  EXPECT_NE(buttonLabelled(page, lang().Retry), nullptr);
+}
+
+TEST_F(PluginsPageTest, ControlsHandChangesToThePool) {
+  Json controls = Json::parse(R"([
+      {"type": "textInput", "id": "name", "initial": "old", "label": "Name"},
+      {"type": "checkboxInput", "id": "on", "initial": false, "text": "Enabled"},
+      {"type": "buttonInput", "text": "No id"},
+      {"type": "text", "text": "Plain"}])");
+  std::vector<std::string> snippets;
+  auto* body = Gtk::make_managed<ui::PluginControlsBody>(
+      controls,
+      ui::PluginControlsOptions{"controlsPool", [&](std::string s) { snippets.push_back(s); }});
+  show(*body);
+  auto* input = widgetsIn<ui::TextInput>(*body).front();
+  EXPECT_EQ(input->entry().get_accessible()->get_name(), "Name");
+  input->entry().grab_focus();
+  input->entry().set_text("say \"hi\"");
+  input->entry().activate();
+  auto* box = widgetsIn<ui::CheckboxInput>(*body).front();
+  box->toggle();
+  box->toggle();
+  settle();
+  // The field reports on Enter and again when it loses the focus to the box.
+  ASSERT_GE(snippets.size(), 3u);
+  EXPECT_TRUE(std::any_of(snippets.begin(), snippets.end(), [](const std::string& s) {
+    return s.find(R"(await func("say \"hi\""))") != std::string::npos;
+  }));
+  EXPECT_NE(snippets[snippets.size() - 2].find("await func(true)"), std::string::npos);
+  EXPECT_NE(snippets.back().find("await func(false)"), std::string::npos);
+  EXPECT_EQ(controls[0]["initial"], "say \"hi\"");
+  EXPECT_EQ(controls[1]["initial"], false);
+  EXPECT_TRUE(hasLabel(*body, "Plain"));
+  EXPECT_EQ(buttonLabelled(*body, "No id"), nullptr);
+
+  Json bad = Json::parse(R"([{"type": "slider", "id": "s"}])");
+  auto* failed = Gtk::make_managed<ui::PluginControlsBody>(bad, ui::PluginControlsOptions{});
+  show(*failed);
+  EXPECT_TRUE(hasLabel(*failed, "Controls type error"));
+}
+
+}  // namespace
+}  // namespace tw::test
