@@ -211,7 +211,6 @@ EnLang::EnLang() {
   Plugin_loading = "loading";
   Plugin_loaded = "loaded";
   Plugin_errored = "errored";
-  Bad_value = "<Bad_value>";
   phrase__plugin_welcome = "Welcome to the plugins (extensions) page.";
   Warning = "Warning";
   phrase__disclaimer =

@@ -211,7 +211,6 @@ namespace tw {
   X(Plugin_loading)                                                  \
   X(Plugin_loaded)                                                   \
   X(Plugin_errored)                                                  \
-  X(Bad_value)                                                       \
   X(phrase__plugin_welcome)                                          \
   X(Warning)                                                         \
   X(phrase__disclaimer)                                              \

@@ -210,7 +210,6 @@ RuLang::RuLang() {
   Plugin_loading = "загружается";
   Plugin_loaded = "загружен";
   Plugin_errored = "ошибка";
-  Bad_value = "<Bad_value>";
   phrase__plugin_welcome = "Добро пожаловать на страницу плагинов (расширений).";
   Warning = "Предупреждение";
   phrase__disclaimer =

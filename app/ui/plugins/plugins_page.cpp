@@ -586,7 +586,8 @@ Gtk::Widget* PluginsPage::buildInfo() {
     l->set_selectable(true);
     box->pack_start(*l, Gtk::PACK_SHRINK);
   };
-  const std::string bad(lang().Bad_value);
+  // What the page shows for a value the server did not send.
+  const std::string bad = "<Bad_value>";
   if (d.longTitle) line(lang().Long_title, *d.longTitle);
   line(lang().Version, d.version.value_or(bad));
   line(lang().Minimum_app_version, d.minimumAppVersion.value_or(bad));
