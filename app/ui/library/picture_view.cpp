@@ -20,9 +20,7 @@ PictureView::PictureView(int size, Corners radius) : size_(size), radius_(radius
   set_valign(Gtk::ALIGN_CENTER);
 }
 
-PictureView::~PictureView() {
-  *alive_ = false;
-}
+PictureView::~PictureView() = default;
 
 void PictureView::setItem(std::shared_ptr<Item> item) {
   key_ = item ? pictureKey(*item) : "";
@@ -42,8 +40,8 @@ Pixbuf PictureView::decoded() {
   std::optional<PictureRef> picture = item_ ? item_->picture() : picture_;
   if (!picture || !hasCtx()) return nullptr;
   if (ctx().thumbnailLoader)
-    return ctx().thumbnailLoader->request(key_, *picture, size_, [alive = alive_, this] {
-      if (*alive) queue_draw();
+    return ctx().thumbnailLoader->request(key_, *picture, size_, [alive = lifetime_.token(), this] {
+      if (alive) queue_draw();
     });
   if (ctx().thumbnails) return ctx().thumbnails->get(key_, *picture, size_);
   return nullptr;

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "core/async/lifetime.h"
 #include "library/cache/thumbnail_cache.h"
 
 #include "core/model/item.h"
@@ -37,8 +38,8 @@ class PictureView : public Gtk::DrawingArea {
   std::string key_;
   std::shared_ptr<Item> item_;
   std::optional<PictureRef> picture_;
-  // Cleared when the view goes, so a late decode does not touch it.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  // Ends with the view, so a late decode does not touch it.
+  Lifetime lifetime_;
 };
 
 // The key a picture is cached under: the file for local tracks.
