@@ -269,17 +269,17 @@ TEST_F(PluginSourceTest, TheActionsPoolIsFreedWhenEveryMenuIsGone) {
     return run(building);
   };
 
-  for (int i = 0; i < 25; ++i) EXPECT_EQ(buildMenu().size(), 2u);
+  for (int i = 0; i < 25; ++i) EXPECT_EQ(buildMenu().size(), 3u);
   EXPECT_EQ(poolSize(), -1);
 
   // A menu opened while another is still up: the older one going first
   // leaves the newer one's actions working.
   auto older = buildMenu();
   auto newer = buildMenu();
-  EXPECT_EQ(poolSize(), 4);
+  EXPECT_EQ(poolSize(), 6);
   older.clear();
-  EXPECT_EQ(poolSize(), 4);
-  auto liking = newer[1].onTap(dialogs);
+  EXPECT_EQ(poolSize(), 6);
+  auto liking = newer[2].onTap(dialogs);  // "Like"
   run(liking);
   EXPECT_EQ(snackBars.size(), 1u);
   newer.clear();
