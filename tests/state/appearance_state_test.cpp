@@ -379,7 +379,7 @@ TEST_F(AppearanceStateTest, CoverColoursAreExtractedOffTheUiThreadAndOnlyTheLate
     AppearanceState state(config, nullptr, &playback);
     const ThemeColors before = state.colors();
     state.onAmbientModeChange(AmbientMode::all);
-    // Applied when the decoding is done (at once if the worker was already done).
+    EXPECT_EQ(state.colors().bg, before.bg) << "applied when the decoding is done";
     ASSERT_TRUE(iterateMainLoopUntil([&] { return state.colors().bg != before.bg; },
                                      std::chrono::seconds(10)));
     EXPECT_GT(red(state.colors().primary), blue(state.colors().primary));
