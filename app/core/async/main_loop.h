@@ -130,16 +130,20 @@ template <class F, class R>
 class BackgroundJob final : public WorkerPool::Job {
  public:
   BackgroundJob(F work, Completer<R> done) : work_(std::move(work)), done_(std::move(done)) {}
+  // The result is settled on the main loop, never on the worker: a caller
+  // then always resumes from the loop, even when the work ends before the
+  // caller started waiting for it.
   void run() override {
     try {
       if constexpr (std::is_void_v<R>) {
         work_();
-        done_.complete();
+        postToMain([done = done_]() mutable { done.complete(); });
       } else {
-        done_.complete(work_());
+        auto value = std::make_shared<R>(work_());
+        postToMain([done = done_, value]() mutable { done.complete(std::move(*value)); });
       }
     } catch (...) {
-      done_.fail(std::current_exception());
+      postToMain([done = done_, error = std::current_exception()]() mutable { done.fail(error); });
     }
   }
   void cancel() noexcept override { done_.fail(std::make_exception_ptr(CancelledError())); }
