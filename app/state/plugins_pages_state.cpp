@@ -141,16 +141,23 @@ Task<void> PluginsPagesState::loadCatalogAsync(std::string search, long page,
   }
   ++loading_;
   notifyListeners();
+  LifetimeToken alive = lifetime_.token();
   std::optional<CatalogPage> answer;
+  std::optional<std::string> failure;
   try {
     auto asking = client->getPluginsAsync(search, page, orderBy, orderDirection);
     nlohmann::json data = co_await asking;
+    if (!alive) co_return;
     logger.log("_getPlugins: " + data.dump().substr(0, 2000));
     answer = parsePluginsPage(data);
-    clearFailure();
   } catch (const std::exception& e) {
-    markFailure(e.what());
+    failure = e.what();
   }
+  if (!alive) co_return;
+  if (failure)
+    markFailure(*failure);
+  else
+    clearFailure();
   --loading_;
   catalogue_ = Catalogue{std::move(answer), search, page, orderBy, orderDirection};
   notifyListeners();
@@ -164,17 +171,22 @@ Task<std::vector<std::string>> PluginsPagesState::suggestionsAsync(std::string t
   logger.log("_getSuggestions: " + text);
   auto client = clientOrMark();
   if (!client) co_return std::vector<std::string>{};
+  LifetimeToken alive = lifetime_.token();
   std::vector<std::string> options;
+  std::optional<std::string> failure;
   try {
     auto asking = client->getSuggestionsAsync(text);
     nlohmann::json data = co_await asking;
     options = parseSuggestions(data);
-    if (networkError_) {
-      clearFailure();
-      notifyListeners();
-    }
   } catch (const std::exception& e) {
-    markFailure(e.what());
+    failure = e.what();
+  }
+  if (!alive) co_return std::vector<std::string>{};
+  if (failure) {
+    markFailure(*failure);
+    notifyListeners();
+  } else if (networkError_) {
+    clearFailure();
     notifyListeners();
   }
   logger.log("_getSuggestions options: " + nlohmann::json(options).dump());
@@ -189,9 +201,11 @@ Task<void> PluginsPagesState::openInfoAsync(std::string name) {
   }
   ++loading_;
   notifyListeners();
+  LifetimeToken alive = lifetime_.token();
   try {
     auto asking = client->getPluginAsync(name);
     nlohmann::json data = co_await asking;
+    if (!alive) co_return;
     info_ = parsePluginDescription(data);
     clearFailure();
     tab_ = kDownloadPlugins;
@@ -200,6 +214,7 @@ Task<void> PluginsPagesState::openInfoAsync(std::string name) {
     // The page stays as it was.
     logger.warn("Exception in safeError(): " + std::string(e.what()));
   }
+  if (!alive) co_return;
   --loading_;
   notifyListeners();
 }
@@ -207,9 +222,10 @@ Task<void> PluginsPagesState::openInfoAsync(std::string name) {
 Task<void> PluginsPagesState::onSuccessfulPluginInstall() {
   logger.log("onSuccessfulPluginInstall");
   if (services_.showSnackBar) services_.showSnackBar(lang().phrase__Plugin_successfully_installed);
+  LifetimeToken alive = lifetime_.token();
   auto reloading = app_.reloadPlugins();
   co_await reloading;
-  notifyListeners();
+  if (alive) notifyListeners();
 }
 
 Task<void> PluginsPagesState::installFromServerAsync(std::string name) {
@@ -226,9 +242,11 @@ Task<void> PluginsPagesState::installFromServerAsync(std::string name) {
   }
   installing_.insert(name);
   notifyListeners();
+  LifetimeToken alive = lifetime_.token();
   auto installing =
       downloadPluginAndExtractAsync(*client, manager_, config_.pluginsArchivesDir(), name);
   InstallOutcome outcome = co_await installing;
+  if (!alive) co_return;
   installing_.erase(name);
   if (!outcome.ok) {
     if (services_.showSnackBar) services_.showSnackBar(outcome.message);
@@ -259,8 +277,10 @@ Task<void> PluginsPagesState::reloadPluginAsync(std::string id) {
   std::string type;
   for (auto& p : manager_->plugins())
     if (p.id == id) type = p.type;
+  LifetimeToken alive = lifetime_.token();
   auto reloading = app_.reloadPlugin(PluginRef{id, type});
   co_await reloading;
+  if (!alive) co_return;
   if (services_.showSnackBar) services_.showSnackBar(lang().The_plugin_has_been_reloaded);
   notifyListeners();
 }
@@ -272,21 +292,25 @@ Task<void> PluginsPagesState::deletePluginAsync(std::string id) {
     if (services_.showSnackBar) services_.showSnackBar(lang().Error_occurred_while_deleting_plugin);
     co_return;
   }
+  LifetimeToken alive = lifetime_.token();
   if (playback_) {
     auto removing = playback_->removeSourceItemsFromQueue(id);
     co_await removing;
+    if (!alive) co_return;
   }
   auto reloading = app_.reloadPlugins();
   co_await reloading;
-  notifyListeners();
+  if (alive) notifyListeners();
 }
 
 Task<void> PluginsPagesState::openSettingsAsync(std::string id) {
+  LifetimeToken alive = lifetime_.token();
   auto it = app_.sources().find(id);
   if (it != app_.sources().end()) {
     auto source = it->second;
     auto opening = source->triggerEventAsync("PluginSettingsOpen", Json::object());
     co_await opening;
+    if (!alive) co_return;
   }
   settingsPluginId_ = id;
   if (currentPage() != "settings") stack().push_back("settings");

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/async/lifetime.h"
 #include "core/async/task.h"
 #include "core/utils/observable.h"
 #include "plugins/server/catalog_answers.h"
@@ -115,6 +116,9 @@ class PluginsPagesState : public Observable {
   std::string lastError_;
   int loading_ = 0;
   std::set<std::string> installing_;
+  // Server requests may end after the state is gone (the window closed with
+  // a request on its way): each checks its token when it resumes.
+  Lifetime lifetime_;
 };
 
 }  // namespace tw

@@ -58,9 +58,18 @@ class PluginsPageTest : public UiFixture {
                                     [] { return std::string("en"); }});
   }
   void TearDown() override {
+    // The screen observes the state: it goes first, as in the player.
+    closeShown();
     pages.reset();
     server.reset();
     UiFixture::TearDown();
+  }
+  // Takes the widget under test off the window and frees it.
+  void closeShown() {
+    if (auto* child = overlay->get_child()) {
+      overlay->remove();
+      delete child;
+    }
   }
   ui::PluginsPage& makePage() {
     auto* page = Gtk::make_managed<ui::PluginsPage>(ui::PluginsPageDeps{
@@ -174,11 +183,14 @@ TEST_F(PluginsPageTest, ControlsHandChangesToThePool) {
   EXPECT_EQ(controls[1]["initial"], false);
   EXPECT_TRUE(hasLabel(*body, "Plain"));
   EXPECT_EQ(buttonLabelled(*body, "No id"), nullptr);
+  // The body writes into `controls`: it goes before the list does.
+  closeShown();
 
   Json bad = Json::parse(R"([{"type": "slider", "id": "s"}])");
   auto* failed = Gtk::make_managed<ui::PluginControlsBody>(bad, ui::PluginControlsOptions{});
   show(*failed);
   EXPECT_TRUE(hasLabel(*failed, "Controls type error"));
+  closeShown();
 }
 
 }  // namespace

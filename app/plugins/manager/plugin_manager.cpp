@@ -201,8 +201,8 @@ Task<void> PluginManager::checkForUpdatesAsync() {
     auto asking = client.getPluginsVersionsAsync(ids);
     versions = co_await asking;
   } catch (const std::exception& e) {
-    // A failed check keeps what is known.
-    logger_.error(std::string("checkPluginUpdatesAsync: ") + e.what());
+    // A failed check keeps what is known (and the manager may be gone).
+    if (alive) logger_.error(std::string("checkPluginUpdatesAsync: ") + e.what());
     co_return;
   }
   if (!alive) co_return;

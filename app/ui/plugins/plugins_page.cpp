@@ -275,19 +275,21 @@ Gtk::Widget* PluginsPage::buildMyPlugins() {
                       Gtk::PACK_SHRINK);
     entry->pack_start(*iconButton("user-trash-symbolic", std::string(lang().Delete) + " " + title,
                                   [this, id] {
-                                    [](PluginsPagesState* state, std::string id) -> Task<void> {
+                                    [](PluginsPagesState* state, std::string id,
+                                       LifetimeToken alive) -> Task<void> {
                                       auto asking = showConfirmDialogAsync(
                                           std::string(lang().Delete__q), "", std::string(lang().Ok),
                                           std::string(lang().Cancel));
                                       auto answer = co_await asking;
+                                      if (!alive) co_return;
                                       if (answer != true) {
                                         logger.log("canceled");
                                         co_return;
                                       }
                                       auto deleting = state->deletePluginAsync(id);
                                       co_await deleting;
-                                    }(&deps_.state, id)
-                                                                                        .detach();
+                                    }(&deps_.state, id, lifetime_.token())
+                                                                   .detach();
                                   }),
                       Gtk::PACK_SHRINK);
     box->pack_start(*entry, Gtk::PACK_SHRINK);
@@ -371,17 +373,18 @@ Gtk::Widget* PluginsPage::buildBrowse() {
   select->get_accessible()->set_name(lang().Plugin_server);
   select->set_hexpand(true);
   servers->pack_start(*select, Gtk::PACK_EXPAND_WIDGET);
-  servers->pack_start(*iconButton("list-add-symbolic", lang().Add_server,
-                                  [this] {
-                                    [](PluginsPagesState* state) -> Task<void> {
-                                      auto asking = showTextDialogAsync(std::string(lang().Add_url),
-                                                                        std::string(lang().Url));
-                                      auto url = co_await asking;
-                                      if (url && !url->empty()) state->addServer(*url);
-                                    }(&deps_.state)
-                                                                        .detach();
-                                  }),
-                      Gtk::PACK_SHRINK);
+  servers->pack_start(
+      *iconButton("list-add-symbolic", lang().Add_server,
+                  [this] {
+                    [](PluginsPagesState* state, LifetimeToken alive) -> Task<void> {
+                      auto asking =
+                          showTextDialogAsync(std::string(lang().Add_url), std::string(lang().Url));
+                      auto url = co_await asking;
+                      if (alive && url && !url->empty()) state->addServer(*url);
+                    }(&deps_.state, lifetime_.token())
+                                                                             .detach();
+                  }),
+      Gtk::PACK_SHRINK);
   box->pack_start(*servers, Gtk::PACK_SHRINK);
 
   auto* searchRow = row();
@@ -451,10 +454,12 @@ void PluginsPage::searchChanged() {
         if (!page->search_) return G_SOURCE_REMOVE;
         std::string text = page->search_->get_text();
         if (text.empty()) return G_SOURCE_REMOVE;
-        [](PluginsPage* page, std::string text,
-           Glib::RefPtr<Gtk::EntryCompletion> completion) -> Task<void> {
+        [](PluginsPage* page, std::string text, Glib::RefPtr<Gtk::EntryCompletion> completion,
+           LifetimeToken alive) -> Task<void> {
           auto asking = page->deps_.state.suggestionsAsync(text);
           auto options = co_await asking;
+          // The field may have been rebuilt or the page closed meanwhile.
+          if (!alive || !completion->get_entry()) co_return;
           auto store = Glib::RefPtr<Gtk::ListStore>::cast_dynamic(completion->get_model());
           if (!store) co_return;
           store->clear();
@@ -463,8 +468,8 @@ void PluginsPage::searchChanged() {
             row->set_value(0, Glib::ustring(option));
           }
           completion->complete();
-        }(page, text, page->search_->get_completion())
-                                                                 .detach();
+        }(page, text, page->search_->get_completion(), page->lifetime_.token())
+                                       .detach();
         return G_SOURCE_REMOVE;
       },
       this);
@@ -611,6 +616,7 @@ Gtk::Widget* PluginsPage::buildInfo() {
 }
 
 PluginsPage::~PluginsPage() {
+  lifetime_.end();
   if (suggestTimer_) g_source_remove(suggestTimer_);
 }
 

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "core/async/lifetime.h"
 #include "ui/observe.h"
 
 namespace Gtk {
@@ -63,6 +64,8 @@ class PluginsPage : public Gtk::Box {
   std::map<std::string, nlohmann::ordered_json> settingsControls_;
   unsigned suggestTimer_ = 0;
   bool rebuilding_ = false;
+  // Dialogs and suggestions answer after the page may be gone.
+  Lifetime lifetime_;
 };
 
 }  // namespace tw::ui
