@@ -2,6 +2,7 @@
 // 127.0.0.1: the disclaimer, the catalogue with its pages and orders, a
 // plugin's description (Markdown shown as text, never fetched or run), the
 // server list, and a plugin's controls.
+#include <arpa/inet.h>
 #include <gtkmm/entry.h>
 #include <gtkmm/label.h>
 #include <gtkmm/textview.h>
@@ -16,6 +17,10 @@
 #include "ui/plugins/plugin_controls_body.h"
 #include "ui/plugins/plugins_page.h"
 #include "ui_fixture.h"
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace tw::test {
 namespace {
@@ -150,6 +155,49 @@ TEST_F(PluginsPageTest, BrowsesPagesOpensAPluginAndEditsServers) {
   settle();
   EXPECT_TRUE(hasLabel(page, lang().Network_error));
   EXPECT_NE(buttonLabelled(page, lang().Retry), nullptr);
+}
+
+// A server that takes the connection and never answers, until it closes.
+class SilentServer {
+ public:
+  SilentServer() {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        listen(fd_, 8) != 0 || getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+      throw std::runtime_error("no loopback socket");
+    port_ = ntohs(address.sin_port);
+  }
+  ~SilentServer() { close(); }
+  // Connections waiting to be accepted are reset.
+  void close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+};
+
+TEST_F(PluginsPageTest, ARequestEndingAfterTheStateIsGoneLeavesItAlone) {
+  SilentServer silent;
+  pages->addServer(silent.url());
+  pages->chooseServer(1);
+  auto loading = pages->loadHomeAsync();
+  auto suggesting = pages->suggestionsAsync("a");
+  settle(std::chrono::milliseconds(200));
+  ASSERT_FALSE(loading.isDone());
+  pages.reset();
+  silent.close();
+  // Both requests fail now and must not touch the freed state (the
+  // sanitizer build reports it if they do).
+  ASSERT_TRUE(pumpUntil([&] { return loading.isDone() && suggesting.isDone(); }));
+  EXPECT_TRUE(suggesting.takeResult().empty());
 }
 
 TEST_F(PluginsPageTest, ControlsHandChangesToThePool) {
