@@ -25,8 +25,8 @@ PluginsPagesState::PluginsPagesState(Config& config, AppState& app, PluginManage
 void PluginsPagesState::chooseTab(int index) {
   if (index != kMyPlugins && index != kDownloadPlugins) return;
   tab_ = index;
-  if (tab_ == kDownloadPlugins) ensureClient();
   notifyListeners();
+  if (tab_ == kDownloadPlugins && !catalogue_.answer && !isLoading()) loadHomeAsync().detach();
 }
 
 std::string PluginsPagesState::currentPage() const {
@@ -73,7 +73,12 @@ void PluginsPagesState::chooseServer(int index) {
   if (index < 0 || index >= static_cast<int>(serverUrls().size())) return;
   config_.saveProperty("pluginsServerUrlIdx", index);
   makeClient();
+  // The last answer came from the other server.
+  catalogue_ = Catalogue{};
+  info_.reset();
+  stacks_[static_cast<std::size_t>(kDownloadPlugins)].resize(1);
   notifyListeners();
+  if (tab_ == kDownloadPlugins) loadHomeAsync().detach();
 }
 
 void PluginsPagesState::addServer(std::string url) {
@@ -142,6 +147,7 @@ Task<void> PluginsPagesState::loadCatalogAsync(std::string search, long page,
   ++loading_;
   notifyListeners();
   LifetimeToken alive = lifetime_.token();
+  LifetimeToken newest = catalogueRequest_.renew();
   std::optional<CatalogPage> answer;
   std::optional<std::string> failure;
   try {
@@ -154,11 +160,15 @@ Task<void> PluginsPagesState::loadCatalogAsync(std::string search, long page,
     failure = e.what();
   }
   if (!alive) co_return;
+  --loading_;
+  if (!newest) {
+    notifyListeners();
+    co_return;
+  }
   if (failure)
     markFailure(*failure);
   else
     clearFailure();
-  --loading_;
   catalogue_ = Catalogue{std::move(answer), search, page, orderBy, orderDirection};
   notifyListeners();
 }

@@ -40,6 +40,8 @@ class PluginsPagesState : public Observable {
   // Navigation.
   static constexpr int kMyPlugins = 0, kDownloadPlugins = 1;
   int tabIndex() const { return tab_; }
+  // Opening "Download plugins" loads the server's first page when none is
+  // shown yet.
   void chooseTab(int index);
   // "myPlugins", "settings", "browsePlugins" or "info".
   std::string currentPage() const;
@@ -54,6 +56,7 @@ class PluginsPagesState : public Observable {
   // Plugin servers: the default one first, then the user's.
   std::vector<std::string> serverUrls() const;
   int selectedServer() const;
+  // Loads the chosen server's first page when its tab is open.
   void chooseServer(int index);
   void addServer(std::string url);
   void removeServer(int index);
@@ -119,6 +122,8 @@ class PluginsPagesState : public Observable {
   // Server requests may end after the state is gone (the window closed with
   // a request on its way): each checks its token when it resumes.
   Lifetime lifetime_;
+  // The newest catalogue request: an older answer arriving later is dropped.
+  Lifetime catalogueRequest_;
 };
 
 }  // namespace tw
