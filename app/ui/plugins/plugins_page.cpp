@@ -8,6 +8,7 @@
 #include <gtkmm/liststore.h>
 #include <gtkmm/scrolledwindow.h>
 #include <gtkmm/separator.h>
+#include <gtkmm/spinner.h>
 #include <gtkmm/window.h>
 
 #include "core/log/logger.h"
@@ -57,6 +58,17 @@ Gtk::Button* iconButton(const char* icon, const std::string& name, std::function
   b->signal_clicked().connect(std::move(onClick));
   b->set_valign(Gtk::ALIGN_CENTER);
   return b;
+}
+
+// While its plugin downloads and installs, a button turns a spinner and
+// cannot be pressed again.
+void showInstalling(Gtk::Button& b, bool installing) {
+  if (!installing) return;
+  auto* spinner = Gtk::make_managed<Gtk::Spinner>();
+  spinner->start();
+  b.set_image(*spinner);
+  b.set_always_show_image(true);
+  b.set_sensitive(false);
 }
 
 Gtk::Box* column(int spacing = 8) {
@@ -262,7 +274,7 @@ Gtk::Widget* PluginsPage::buildMyPlugins() {
             deps_.state.installFromServerAsync(id).detach();
           },
           std::string(lang().Update) + " " + title);
-      update->set_sensitive(!state.isInstalling(id));
+      showInstalling(*update, state.isInstalling(id));
       entry->pack_start(*update, Gtk::PACK_SHRINK);
     }
     if (std::find(p.options.begin(), p.options.end(), "settings") != p.options.end())
@@ -539,7 +551,7 @@ Gtk::Widget* PluginsPage::buildCatalogue() {
     auto* download =
         iconButton("document-save-symbolic", std::string(lang().Download) + " " + p.title,
                    [this, name] { deps_.state.installFromServerAsync(name).detach(); });
-    download->set_sensitive(!state.isInstalling(name));
+    showInstalling(*download, state.isInstalling(name));
     card->pack_start(*download, Gtk::PACK_SHRINK);
     card->pack_start(*iconButton("go-next-symbolic", std::string(lang().Open) + " " + p.title,
                                  [this, name] { deps_.state.openInfoAsync(name).detach(); }),
@@ -582,7 +594,7 @@ Gtk::Widget* PluginsPage::buildInfo() {
   auto* download = button(
       lang().Download, [this, id] { deps_.state.installFromServerAsync(id).detach(); },
       std::string(lang().Download) + " " + d.title);
-  download->set_sensitive(!state.isInstalling(id));
+  showInstalling(*download, state.isInstalling(id));
   top->pack_start(*download, Gtk::PACK_SHRINK);
   box->pack_start(*top, Gtk::PACK_SHRINK);
 
