@@ -157,6 +157,29 @@ TEST_F(PluginsPageTest, BrowsesPagesOpensAPluginAndEditsServers) {
   EXPECT_NE(buttonLabelled(page, lang().Retry), nullptr);
 }
 
+int minimumWidth(Gtk::Widget& widget) {
+  int minimum = 0, natural = 0;
+  widget.get_preferred_width(minimum, natural);
+  return minimum;
+}
+
+// A phone-sized window: every screen of the page fits its width.
+TEST_F(PluginsPageTest, EveryScreenFitsANarrowWindow) {
+  constexpr int kNarrow = 360;
+  auto& page = makePage();
+  EXPECT_LE(minimumWidth(page), kNarrow) << "disclaimer";
+  pages->acceptDisclaimer();
+  EXPECT_LE(minimumWidth(page), kNarrow) << "my plugins";
+  pages->addServer(server->url() + "/api");
+  pages->chooseServer(1);
+  pages->chooseTab(PluginsPagesState::kDownloadPlugins);
+  ASSERT_TRUE(pumpUntil([&] { return pages->catalogue().answer.has_value(); }));
+  EXPECT_LE(minimumWidth(page), kNarrow) << "catalogue";
+  auto opening = pages->openInfoAsync("fancy");
+  ASSERT_TRUE(pumpUntil([&] { return pages->currentPage() == "info"; }));
+  EXPECT_LE(minimumWidth(page), kNarrow) << "plugin page";
+}
+
 // A server that takes the connection and never answers, until it closes.
 class SilentServer {
  public:

@@ -194,8 +194,10 @@ Gtk::Widget* PluginsPage::buildDisclaimer() {
   scroller->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   scroller->set_vexpand(true);
   auto* panel = column(10);
-  panel->set_size_request(600, -1);
+  // A readable column in a wide window that still narrows with a phone's.
   panel->set_halign(Gtk::ALIGN_CENTER);
+  panel->set_margin_start(16);
+  panel->set_margin_end(16);
   panel->set_margin_top(24);
   panel->set_margin_bottom(24);
   panel->pack_start(*label(lang().Plugins, "tw-page-title"), Gtk::PACK_SHRINK);
@@ -230,6 +232,8 @@ Gtk::Widget* PluginsPage::buildDisclaimer() {
                               }),
                       Gtk::PACK_SHRINK);
   panel->pack_start(*buttons, Gtk::PACK_SHRINK);
+  for (auto* text : panel->get_children())
+    if (auto* l = dynamic_cast<Gtk::Label*>(text)) l->set_max_width_chars(72);
   scroller->add(*panel);
   return scroller;
 }
