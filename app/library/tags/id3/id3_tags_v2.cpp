@@ -1,13 +1,17 @@
 #include "library/tags/id3/id3_tags_v2.h"
 
 #include <charconv>
+#include <cstring>
 
 #include <taglib/attachedpictureframe.h>
 #include <taglib/id3v2framefactory.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/mpegfile.h>
+#include <taglib/mpegheader.h>
+#include <taglib/tfile.h>
 #include <taglib/tfilestream.h>
 
+#include "core/media/file_window.h"
 #include "library/tags/id3/genres.h"
 #include "library/tags/id3/id3_tags_v1.h"
 
@@ -57,6 +61,62 @@ std::optional<std::string> frameText(const TagLib::ID3v2::Tag& tag, const char* 
   return text;
 }
 
+// TagLib reads through this from a file the scan already holds open: the
+// start of the file comes from memory, anything else from one read each.
+class WindowStream : public TagLib::IOStream {
+ public:
+  WindowStream(FileWindow& file, const std::string& path) : file_(file), path_(path) {}
+
+  TagLib::FileName name() const override { return path_.c_str(); }
+  TagLib::ByteVector readBlock(unsigned long length) override {
+    if (length == 0 || pos_ >= file_.size()) return TagLib::ByteVector();
+    length = static_cast<unsigned long>(std::min<int64_t>(length, file_.size() - pos_));
+    if (pos_ + static_cast<int64_t>(length) <= static_cast<int64_t>(file_.startLength())) {
+      TagLib::ByteVector bytes(reinterpret_cast<const char*>(file_.start()) + pos_,
+                               static_cast<unsigned int>(length));
+      pos_ += static_cast<int64_t>(length);
+      return bytes;
+    }
+    TagLib::ByteVector bytes(static_cast<unsigned int>(length), '\0');
+    std::size_t got = 0;
+    try {
+      got = file_.copy(pos_, reinterpret_cast<unsigned char*>(bytes.data()), length);
+    } catch (const std::exception&) {
+      // Like a file stream: a failed read gives fewer bytes, no exception
+      // through TagLib.
+    }
+    bytes.resize(static_cast<unsigned int>(got));
+    pos_ += static_cast<int64_t>(got);
+    return bytes;
+  }
+  void writeBlock(const TagLib::ByteVector&) override {}
+  void insert(const TagLib::ByteVector&, unsigned long, unsigned long) override {}
+  void removeBlock(unsigned long, unsigned long) override {}
+  bool readOnly() const override { return true; }
+  bool isOpen() const override { return true; }
+  void seek(long offset, Position p) override {
+    int64_t base = p == Beginning ? 0 : p == Current ? pos_ : file_.size();
+    pos_ = std::max<int64_t>(0, base + offset);
+  }
+  long tell() const override { return static_cast<long>(pos_); }
+  long length() override { return static_cast<long>(file_.size()); }
+  void truncate(long) override {}
+
+ private:
+  FileWindow& file_;
+  const std::string& path_;
+  int64_t pos_ = 0;
+};
+
+// Only to hand TagLib's ID3v2 and MPEG header readers a file over a stream.
+class StreamFile : public TagLib::File {
+ public:
+  explicit StreamFile(TagLib::IOStream* stream) : TagLib::File(stream) {}
+  TagLib::Tag* tag() const override { return nullptr; }
+  TagLib::AudioProperties* audioProperties() const override { return nullptr; }
+  bool save() override { return false; }
+};
+
 }  // namespace
 
 struct ID3TagsV2::Data {
@@ -72,9 +132,30 @@ ID3TagsV2::ID3TagsV2(const std::string& path) : data_(std::make_unique<Data>()) 
     throw MusicFileReadError("FileSystemException while reading music file: cannot open " + path);
   RawGenreFrameFactory factory;
   TagLib::MPEG::File file(&stream, &factory, false);
-  if (!file.hasID3v2Tag()) return;
-  const TagLib::ID3v2::Tag& tag = *file.ID3v2Tag();
+  if (file.hasID3v2Tag()) readFrames(*file.ID3v2Tag());
+}
 
+ID3TagsV2::ID3TagsV2(FileWindow& window, const std::string& path)
+    : data_(std::make_unique<Data>()) {
+  WindowStream stream(window, path);
+  RawGenreFrameFactory factory;
+  // Where TagLib's MPEG reader looks for the tag, taken from the bytes in
+  // hand in the two usual cases: a tag at the very start, or audio there.
+  // Anything else (junk before the tag) goes through that reader itself.
+  bool atStart = window.startLength() >= 3 && std::memcmp(window.start(), "ID3", 3) == 0;
+  StreamFile file(&stream);
+  if (atStart) {
+    TagLib::ID3v2::Tag tag(&file, 0, &factory);
+    readFrames(tag);
+    return;
+  }
+  if (TagLib::MPEG::Header(&file, 0, true).isValid()) return;
+  stream.seek(0, TagLib::IOStream::Beginning);
+  TagLib::MPEG::File mpeg(&stream, &factory, false);
+  if (mpeg.hasID3v2Tag()) readFrames(*mpeg.ID3v2Tag());
+}
+
+void ID3TagsV2::readFrames(const TagLib::ID3v2::Tag& tag) {
   data_->tags.title = frameText(tag, "TIT2");
   data_->tags.artist = frameText(tag, "TPE1");
   data_->tags.album = frameText(tag, "TALB");

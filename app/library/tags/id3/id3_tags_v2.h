@@ -8,13 +8,23 @@
 
 #include "core/model/tags.h"
 
+namespace TagLib::ID3v2 {
+class Tag;
+}
+
 namespace tw {
+
+class FileWindow;
 
 class ID3TagsV2 {
  public:
   // A file without an ID3v2 tag gives empty tags. Throws MusicFileReadError
   // when the file cannot be opened.
   explicit ID3TagsV2(const std::string& path);
+  // The same from a file the caller holds open; its kept start serves the
+  // reads it covers, so a tag within it costs no read at all. Gives what
+  // the constructor above gives for the same file.
+  ID3TagsV2(FileWindow& file, const std::string& path);
   ~ID3TagsV2();
   ID3TagsV2(ID3TagsV2&&) noexcept;
   ID3TagsV2& operator=(ID3TagsV2&&) noexcept;
@@ -31,6 +41,8 @@ class ID3TagsV2 {
   std::optional<PictureTag> getPicture() const;
 
  private:
+  void readFrames(const TagLib::ID3v2::Tag& tag);
+
   struct Data;
   std::unique_ptr<Data> data_;
 };
