@@ -196,10 +196,10 @@ Task<void> MusicFolderLoader::durationPassAsync(int generation, std::string dir,
   if (found || !cacheUpToDate_) {
     // The entries are taken here, where the tracks live; merging them into
     // the file and writing it is the workers' part.
-    auto writing =
-        runInBackground([cachePath, dir, entries = TrackInfoCache::folderEntries(items)]() mutable {
-          TrackInfoCache(cachePath).writeFolderEntries(std::move(entries), dir);
-        });
+    auto entries = cacheEntriesOf(items);
+    auto writing = runInBackground([cachePath, dir, entries = std::move(entries)] {
+      if (entries) TrackInfoCache(cachePath).writeFolderEntries(*entries, dir);
+    });
     try {
       co_await writing;
     } catch (const CancelledError&) {
