@@ -102,6 +102,27 @@ const unsigned char* FileWindow::at(int64_t pos, std::size_t n) {
 std::size_t FileWindow::copy(int64_t pos, unsigned char* out, std::size_t n) {
   if (pos < 0 || pos >= size_) return 0;
   n = static_cast<std::size_t>(std::min<int64_t>(n, size_ - pos));
+  const int64_t end = pos + static_cast<int64_t>(n);
+  int64_t at = pos;
+  for (auto [from, to] : skipped_) {
+    if (to <= at || from >= end) continue;
+    if (from > at) {
+      auto want = static_cast<std::size_t>(from - at);
+      std::size_t got = copyRead(at, out + (at - pos), want);
+      if (got < want) return static_cast<std::size_t>(at - pos) + got;
+      at = from;
+    }
+    int64_t zeroEnd = std::min(to, end);
+    std::memset(out + (at - pos), 0, static_cast<std::size_t>(zeroEnd - at));
+    at = zeroEnd;
+  }
+  if (at < end)
+    return static_cast<std::size_t>(at - pos) +
+           copyRead(at, out + (at - pos), static_cast<std::size_t>(end - at));
+  return n;
+}
+
+std::size_t FileWindow::copyRead(int64_t pos, unsigned char* out, std::size_t n) {
   if (pos + static_cast<int64_t>(n) <= static_cast<int64_t>(startLength_)) {
     std::memcpy(out, startBuffer_->data() + pos, n);
     return n;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tw {
@@ -34,10 +35,17 @@ class FileWindow {
   const unsigned char* at(int64_t pos, std::size_t n);
 
   // Copies up to `n` bytes at `pos` into `out`; fewer only at the end of the
-  // file. Throws MusicFileReadError when reading fails.
+  // file. Bytes of skipped ranges come out as zeros, unread. Throws
+  // MusicFileReadError when reading fails.
   std::size_t copy(int64_t pos, unsigned char* out, std::size_t n);
 
+  // Ranges [from, to), in order and apart, whose bytes nobody needs (a
+  // picture inside a tag): copy() does not read them.
+  void skip(std::vector<std::pair<int64_t, int64_t>> ranges) { skipped_ = std::move(ranges); }
+  bool skipsAny() const { return !skipped_.empty(); }
+
  private:
+  std::size_t copyRead(int64_t pos, unsigned char* out, std::size_t n);
   std::size_t readAt(int64_t pos, unsigned char* out, std::size_t n);
   void fill(int64_t pos);
 
@@ -54,6 +62,7 @@ class FileWindow {
   std::vector<unsigned char> window_;
   int64_t windowPos_ = 0;
   int64_t windowLength_ = 0;
+  std::vector<std::pair<int64_t, int64_t>> skipped_;
 };
 
 }  // namespace tw

@@ -10,6 +10,7 @@
 #include "core/media/file_window.h"
 #include "core/media/mp3_duration.h"
 #include "library/fs/files.h"
+#include "library/tags/id3/id3_tags_v2.h"
 #include "library/tags/id3/mp3_reader.h"
 #include "library/tags/m4a/m4a_file.h"
 
@@ -78,13 +79,20 @@ std::shared_ptr<MusicItem> readMusicFile(const std::string& path) {
     FileWindow file(path, kMp3ChunkSize);
     file.keepStart(kMp3StartSize);
     int64_t tagsEnd = id3v2TagsEnd(file);
-    if (tagsEnd + kAudioHeaderRoom > static_cast<int64_t>(file.startLength()))
-      file.keepStart(
-          static_cast<std::size_t>(std::min<int64_t>(tagsEnd + kAudioHeaderRoom, kMp3StartLimit)));
+    if (tagsEnd + kAudioHeaderRoom > static_cast<int64_t>(file.startLength())) {
+      // A larger tag: its pictures' bytes are left unread where TagLib can
+      // do without them, else the whole tag is read at once.
+      auto pictures = id3v2PicturePayloads(file);
+      if (!pictures.empty())
+        file.skip(std::move(pictures));
+      else
+        file.keepStart(static_cast<std::size_t>(
+            std::min<int64_t>(tagsEnd + kAudioHeaderRoom, kMp3StartLimit)));
+    }
     // A file named .mp3 that holds no MPEG audio cannot be played: leave it out.
     auto probe = probeMp3Header(file);
     if (!probe.hasAudio) throw std::runtime_error("no MPEG audio frames");
-    tags = readMp3Tags(file, path, /*loadPicture=*/false);
+    tags = readMp3Tags(file, path);
     duration = probe.duration;
   } else if (extension == ".m4a") {
     auto info = readM4aFile(path, /*loadPicture=*/false);

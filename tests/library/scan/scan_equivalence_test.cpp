@@ -169,6 +169,12 @@ class ScanEquivalenceTest : public ::testing::Test {
              "APIC" + test::bigEndian32(static_cast<std::uint32_t>(apic(big).size())) +
                  std::string(2, '\0') + apic(big) + title4) +
              cbr},
+        {"two-big-covers.mp3", tag(4, 0,
+                                   frame4("APIC", apic(big)) + frame4("TIT2", latin1("Two")) +
+                                       frame4("APIC", synchsafe(210000) + apic(big), 0x01)) +
+                                   xing},
+        {"cover-then-bad-frame.mp3",
+         tag(3, 0, frame3("APIC", apic(big)) + frame3("tit2", latin1("Lower"))) + vbr},
         {"two-tags.mp3", tag(4, 0, frame4("TIT2", latin1("First"))) +
                              tag(3, 0, frame3("TPE1", latin1("Second"))) + cbr},
         {"junk-then-tag.mp3",

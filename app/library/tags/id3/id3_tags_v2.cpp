@@ -1,5 +1,6 @@
 #include "library/tags/id3/id3_tags_v2.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -51,6 +52,15 @@ class RawGenreFrameFactory : public FrameFactoryAccess {
     return true;
   }
 };
+
+// Pictures smaller than this are read with the rest: skipping them saves
+// nothing.
+constexpr int64_t kMinSkippedPicture = 4 << 10;
+
+int64_t synchsafe(const unsigned char* b) {
+  return int64_t(b[0] & 0x7F) << 21 | int64_t(b[1] & 0x7F) << 14 | int64_t(b[2] & 0x7F) << 7 |
+         (b[3] & 0x7F);
+}
 
 std::optional<std::string> frameText(const TagLib::ID3v2::Tag& tag, const char* id) {
   const auto& frames = tag.frameListMap();
@@ -122,6 +132,7 @@ class StreamFile : public TagLib::File {
 struct ID3TagsV2::Data {
   Tags tags;
   bool hasPicture = false;
+  bool pictureSkipped = false;
   std::string mimeType;
   TagLib::ByteVector picture;  // shared with TagLib's copy, not duplicated
 };
@@ -137,6 +148,7 @@ ID3TagsV2::ID3TagsV2(const std::string& path) : data_(std::make_unique<Data>()) 
 
 ID3TagsV2::ID3TagsV2(FileWindow& window, const std::string& path)
     : data_(std::make_unique<Data>()) {
+  data_->pictureSkipped = window.skipsAny();
   WindowStream stream(window, path);
   RawGenreFrameFactory factory;
   // Where TagLib's MPEG reader looks for the tag, taken from the bytes in
@@ -188,11 +200,63 @@ bool ID3TagsV2::hasPicture() const {
 }
 
 std::optional<PictureTag> ID3TagsV2::getPicture() const {
-  if (!data_->hasPicture) return std::nullopt;
+  if (!data_->hasPicture || data_->pictureSkipped) return std::nullopt;
   std::string mime = data_->mimeType;
   if (mime.empty() || mime == "image/jpg") mime = "image/jpeg";
   return PictureTag::fromBytes(std::string(data_->picture.data(), data_->picture.size()),
                                std::move(mime));
+}
+
+std::vector<std::pair<int64_t, int64_t>> id3v2PicturePayloads(FileWindow& file) {
+  std::vector<std::pair<int64_t, int64_t>> payloads;
+  const unsigned char* h = file.at(0, 10);
+  if (!h || std::memcmp(h, "ID3", 3) != 0) return payloads;
+  const int version = h[3];
+  // Whole-tag unsynchronisation, an extended header or a footer move what
+  // TagLib reads; only plain ID3v2.3 and 2.4 tags are walked here.
+  if ((version != 3 && version != 4) || (h[5] & 0xD0) != 0) return payloads;
+  if ((h[6] | h[7] | h[8] | h[9]) & 0x80) return payloads;
+  const int64_t bodyEnd = 10 + synchsafe(h + 6);
+  if (bodyEnd > file.size()) return payloads;
+  auto validId = [&](int64_t at) {
+    if (at + 4 > bodyEnd) return false;
+    const unsigned char* id = file.at(at, 4);
+    if (!id) return false;
+    for (int i = 0; i < 4; ++i)
+      if (!((id[i] >= 'A' && id[i] <= 'Z') || (id[i] >= '0' && id[i] <= '9'))) return false;
+    return true;
+  };
+  // Frame by frame as TagLib's parser goes; the walk stops wherever TagLib
+  // could go another way, keeping what it found before.
+  for (int64_t pos = 10; pos < bodyEnd - 10;) {
+    const unsigned char* f = file.at(pos, 10);
+    if (!f || f[0] == 0) break;  // padding
+    if (!validId(pos)) break;
+    f = file.at(pos, 10);  // validId may have moved the window
+    const bool isPicture = std::memcmp(f, "APIC", 4) == 0;
+    const unsigned char flags = f[9];
+    int64_t size = 0;
+    if (version == 3) {
+      size = int64_t(f[4]) << 24 | int64_t(f[5]) << 16 | int64_t(f[6]) << 8 | f[7];
+    } else {
+      if ((f[4] | f[5] | f[6] | f[7]) & 0x80) break;
+      size = synchsafe(f + 4);
+      const int64_t plainSize =
+          int64_t(f[4]) << 24 | int64_t(f[5]) << 16 | int64_t(f[6]) << 8 | f[7];
+      // TagLib takes a plain size instead when the synchsafe one does not
+      // lead to a frame and the plain one does.
+      if (size > 127 && !validId(pos + 10 + size) && pos + 10 + plainSize + 4 <= bodyEnd) break;
+      if ((flags & 0x01) && size <= 4) break;
+    }
+    if (size == 0 || pos + 10 + size > bodyEnd) break;
+    if (isPicture && flags == 0) {
+      int64_t from = std::max<int64_t>(pos + 10, static_cast<int64_t>(file.startLength()));
+      if (pos + 10 + size - from >= kMinSkippedPicture)
+        payloads.emplace_back(from, pos + 10 + size);
+    }
+    pos += 10 + size;
+  }
+  return payloads;
 }
 
 std::optional<std::string> toGenreName(const std::optional<std::string>& text) {

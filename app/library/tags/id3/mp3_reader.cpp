@@ -52,10 +52,10 @@ Tags readMp3Tags(const std::string& path, bool loadPicture) {
       v2, [&] { return readId3v1Tags(path); }, path, loadPicture);
 }
 
-Tags readMp3Tags(FileWindow& file, const std::string& path, bool loadPicture) {
+Tags readMp3Tags(FileWindow& file, const std::string& path) {
   ID3TagsV2 v2(file, path);
   return fromBothTags(
-      v2, [&] { return readId3v1Tags(file, path); }, path, loadPicture);
+      v2, [&] { return readId3v1Tags(file, path); }, path, /*loadPicture=*/false);
 }
 
 std::optional<PictureTag> readId3v2Picture(const std::string& path) {
