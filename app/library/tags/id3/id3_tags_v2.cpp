@@ -53,10 +53,6 @@ class RawGenreFrameFactory : public FrameFactoryAccess {
   }
 };
 
-// Pictures smaller than this are read with the rest: skipping them saves
-// nothing.
-constexpr int64_t kMinSkippedPicture = 4 << 10;
-
 int64_t synchsafe(const unsigned char* b) {
   return int64_t(b[0] & 0x7F) << 21 | int64_t(b[1] & 0x7F) << 14 | int64_t(b[2] & 0x7F) << 7 |
          (b[3] & 0x7F);
@@ -207,7 +203,7 @@ std::optional<PictureTag> ID3TagsV2::getPicture() const {
                                std::move(mime));
 }
 
-std::vector<std::pair<int64_t, int64_t>> id3v2PicturePayloads(FileWindow& file) {
+std::vector<std::pair<int64_t, int64_t>> id3v2PicturePayloads(FileWindow& file, int64_t minSize) {
   std::vector<std::pair<int64_t, int64_t>> payloads;
   const unsigned char* h = file.at(0, 10);
   if (!h || std::memcmp(h, "ID3", 3) != 0) return payloads;
@@ -251,8 +247,7 @@ std::vector<std::pair<int64_t, int64_t>> id3v2PicturePayloads(FileWindow& file) 
     if (size == 0 || pos + 10 + size > bodyEnd) break;
     if (isPicture && flags == 0) {
       int64_t from = std::max<int64_t>(pos + 10, static_cast<int64_t>(file.startLength()));
-      if (pos + 10 + size - from >= kMinSkippedPicture)
-        payloads.emplace_back(from, pos + 10 + size);
+      if (pos + 10 + size - from >= minSize) payloads.emplace_back(from, pos + 10 + size);
     }
     pos += 10 + size;
   }

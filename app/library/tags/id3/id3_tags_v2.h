@@ -59,7 +59,9 @@ class ID3TagsV2 {
 // Empty when there are none, or where the frame layout leaves any doubt (an
 // unsynchronised tag, an extended header, sizes that are not synchsafe,
 // flagged picture frames).
-std::vector<std::pair<int64_t, int64_t>> id3v2PicturePayloads(FileWindow& file);
+// Pictures smaller than `minSize` are left in: skipping them saves nothing.
+std::vector<std::pair<int64_t, int64_t>> id3v2PicturePayloads(FileWindow& file,
+                                                              int64_t minSize = 4 << 10);
 
 // A TCON text as a genre name: "(N)" with N in 0-191 is that ID3v1 genre;
 // "" and nothing give nothing; any other text ("(13)Pop", "(200)") is kept.
