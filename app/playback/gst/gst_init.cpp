@@ -1,7 +1,5 @@
 #include "playback/gst/gst_init.h"
 
-#include "core/async/worker_pool.h"
-
 #include <dlfcn.h>
 #include <gst/gst.h>
 
@@ -42,16 +40,6 @@ void initAudioEngine() {
   });
   if (!failure.empty())
     throw std::runtime_error("Could not initialise the audio engine (GStreamer): " + failure);
-}
-
-void initAudioEngineInBackground() {
-  workerPool().submit([] {
-    try {
-      initAudioEngine();
-    } catch (const std::exception&) {
-      // Kept by initAudioEngine: the player's own call reports it.
-    }
-  });
 }
 
 }  // namespace tw
