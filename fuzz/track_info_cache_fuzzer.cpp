@@ -1,16 +1,16 @@
 // cached_file_info.json as a start-up finds it (left by a crash, another
 // version or a hand edit): read with the fast parser, its entries turned into
 // tracks for the folder's files, and the tracks written back, which must read
-// back as the same tracks.
+// back as the same tracks, the bytes those the JSON library writes.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/model/item.h"
 #include "library/cache/track_info_cache.h"
 #include "library/fs/files.h"
-#include "core/model/item.h"
 #include "library/scan/music_file_reader.h"
 #include "support/fuzz_support.h"
 
@@ -71,6 +71,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto files = filesOf(entries);
     const MusicItems items = getMusicItemsWithCache(files, entries);
     checkItems(items);
+
+    // Whenever the writer takes the file as one of its own, it writes the
+    // bytes the JSON library would.
+    if (auto entries = cacheEntriesOf(items)) {
+      const std::string key = fileNameKey(kFolder);
+      const std::string_view input(reinterpret_cast<const char*>(data), size);
+      if (auto text = cacheTextWith(input, key, *entries, TrackInfoCache::kMaxFolders)) {
+        Json expected = info;
+        expected[key] = TrackInfoCache::folderEntries(items);
+        while (expected.size() > TrackInfoCache::kMaxFolders) {
+          for (auto it = expected.begin(); it != expected.end(); ++it) {
+            if (it.key() == key) continue;
+            expected.erase(it);
+            break;
+          }
+        }
+        if (*text != expected.dump(-1, ' ', false, Json::error_handler_t::replace))
+          fuzz::fail("the cache writer differs from the JSON library: " + *text);
+      }
+    }
 
     // Written back and read again: the same tracks.
     if (!cache.writeCachedInfoToFile(items, kFolder)) fuzz::fail("the cache could not be written");

@@ -10,6 +10,7 @@
 #include <map>
 #include <vector>
 
+#include "core/media/file_window.h"
 #include "core/media/music_file_read_error.h"
 
 namespace tw {
@@ -41,74 +42,7 @@ uint32_t littleEndian32(const unsigned char* b) {
   return uint32_t(b[3]) << 24 | uint32_t(b[2]) << 16 | uint32_t(b[1]) << 8 | b[0];
 }
 
-// Reads a file through a large window so that walking thousands of frames
-// costs a few system calls.
-class ChunkedFile {
- public:
-  ChunkedFile(const std::string& path, std::size_t chunkSize)
-      // Non-blocking: a FIFO put in a file's place must not hang the scan.
-      : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)), chunkSize_(chunkSize) {
-    if (fd_ < 0) throw error(errno);
-    struct stat st {};
-    int err = ::fstat(fd_, &st) != 0 ? errno : S_ISREG(st.st_mode) ? 0 : EINVAL;
-    if (err != 0) {
-      ::close(fd_);
-      throw error(err);
-    }
-    size_ = st.st_size;
-  }
-  ~ChunkedFile() { ::close(fd_); }
-  ChunkedFile(const ChunkedFile&) = delete;
-  ChunkedFile& operator=(const ChunkedFile&) = delete;
-
-  int64_t size() const { return size_; }
-
-  // `n` bytes (at most the chunk size) at `pos`; nullptr when they pass the end
-  // of the file. Valid until the next call.
-  const unsigned char* at(int64_t pos, std::size_t n) {
-    if (pos < 0 || pos + static_cast<int64_t>(n) > size_) return nullptr;
-    auto inWindow = [&] {
-      return pos >= windowPos_ && pos + static_cast<int64_t>(n) <= windowPos_ + windowLength_;
-    };
-    if (!inWindow()) {
-      fill(pos);
-      if (!inWindow()) return nullptr;  // the file shrank meanwhile
-    }
-    return window_.data() + (pos - windowPos_);
-  }
-
- private:
-  static MusicFileReadError error(int err) {
-    return MusicFileReadError(std::string("FileSystemException while reading music file: ") +
-                              std::strerror(err));
-  }
-
-  void fill(int64_t pos) {
-    std::size_t want = static_cast<std::size_t>(std::min<int64_t>(chunkSize_, size_ - pos));
-    window_.resize(want);
-    std::size_t done = 0;
-    while (done < want) {
-      ssize_t got = ::pread(fd_, window_.data() + done, want - done, pos + done);
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) throw error(errno);
-      if (got == 0) break;
-      done += static_cast<std::size_t>(got);
-    }
-    window_.resize(done);
-    windowPos_ = pos;
-    windowLength_ = static_cast<int64_t>(done);
-    if (done < want) size_ = pos + windowLength_;
-  }
-
-  int fd_;
-  std::size_t chunkSize_;
-  int64_t size_ = 0;
-  std::vector<unsigned char> window_;
-  int64_t windowPos_ = 0;
-  int64_t windowLength_ = 0;
-};
-
-std::optional<MpegFrameHeader> headerAt(ChunkedFile& file, int64_t pos) {
+std::optional<MpegFrameHeader> headerAt(FileWindow& file, int64_t pos) {
   const unsigned char* b = file.at(pos, 4);
   return b ? parseMpegFrameHeader(b) : std::nullopt;
 }
@@ -118,7 +52,7 @@ bool sameStream(const MpegFrameHeader& a, const MpegFrameHeader& b) {
 }
 
 // Past the ID3v2 tags at `pos` (footer included), or `pos` when there are none.
-int64_t skipId3v2(ChunkedFile& file, int64_t pos) {
+int64_t skipId3v2(FileWindow& file, int64_t pos) {
   while (const unsigned char* b = file.at(pos, 10)) {
     if (std::memcmp(b, "ID3", 3) != 0 || b[3] == 0xFF || b[4] == 0xFF) break;
     if ((b[6] | b[7] | b[8] | b[9]) & 0x80) break;  // sizes are 7 bits a byte
@@ -130,7 +64,7 @@ int64_t skipId3v2(ChunkedFile& file, int64_t pos) {
 }
 
 // Where the audio ends: before a trailing ID3v1 block and an APE tag.
-int64_t audioEnd(ChunkedFile& file, int64_t start) {
+int64_t audioEnd(FileWindow& file, int64_t start) {
   int64_t end = file.size();
   if (end - start >= 128) {
     const unsigned char* b = file.at(end - 128, 3);
@@ -157,7 +91,7 @@ struct Found {
 // The first frame starting in [from, limit) that is followed by another
 // frame of the same stream (or ends exactly at `end`), so that a stray sync
 // pattern in junk is not taken for audio.
-std::optional<Found> findFrame(ChunkedFile& file, int64_t from, int64_t end, int64_t limit) {
+std::optional<Found> findFrame(FileWindow& file, int64_t from, int64_t end, int64_t limit) {
   for (int64_t pos = from; pos < limit && pos + 4 <= end; ++pos) {
     const unsigned char* b = file.at(pos, 4);
     if (!b) break;
@@ -175,7 +109,7 @@ std::optional<Found> findFrame(ChunkedFile& file, int64_t from, int64_t end, int
 
 // A Xing/Info or VBRI header in the first frame: the number of audio frames
 // that follow it (0 when the header does not give it).
-std::optional<uint32_t> vbrHeaderFrames(ChunkedFile& file, int64_t pos,
+std::optional<uint32_t> vbrHeaderFrames(FileWindow& file, int64_t pos,
                                         const MpegFrameHeader& header) {
   if (header.layer != 3) return std::nullopt;
   int sideInfo = header.version == 1 ? (header.mono ? 17 : 32) : (header.mono ? 9 : 17);
@@ -238,9 +172,8 @@ std::optional<MpegFrameHeader> parseMpegFrameHeader(const unsigned char* b) {
 
 namespace {
 
-std::optional<std::chrono::microseconds> durationOf(const std::string& path, bool headerOnly,
+std::optional<std::chrono::microseconds> durationOf(FileWindow& file, bool headerOnly,
                                                     bool* foundAudio = nullptr) {
-  ChunkedFile file(path, headerOnly ? kHeaderChunkSize : kWalkChunkSize);
   int64_t start = skipId3v2(file, 0);
   // Trailing tags matter only to the walk.
   int64_t end = headerOnly ? file.size() : audioEnd(file, start);
@@ -281,17 +214,28 @@ std::optional<std::chrono::microseconds> durationOf(const std::string& path, boo
 }  // namespace
 
 std::optional<std::chrono::microseconds> mp3Duration(const std::string& path) {
-  return durationOf(path, false);
+  FileWindow file(path, kWalkChunkSize);
+  return durationOf(file, false);
 }
 
 std::optional<std::chrono::microseconds> mp3DurationFromHeader(const std::string& path) {
-  return durationOf(path, true);
+  FileWindow file(path, kHeaderChunkSize);
+  return durationOf(file, true);
 }
 
 Mp3HeaderProbe probeMp3Header(const std::string& path) {
+  FileWindow file(path, kHeaderChunkSize);
+  return probeMp3Header(file);
+}
+
+Mp3HeaderProbe probeMp3Header(FileWindow& file) {
   Mp3HeaderProbe probe;
-  probe.duration = durationOf(path, true, &probe.hasAudio);
+  probe.duration = durationOf(file, true, &probe.hasAudio);
   return probe;
+}
+
+int64_t id3v2TagsEnd(FileWindow& file) {
+  return skipId3v2(file, 0);
 }
 
 }  // namespace tw

@@ -2,10 +2,13 @@
 // The playing time of an MP3 file, found from its MPEG audio frames.
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace tw {
+
+class FileWindow;
 
 // One MPEG audio frame header (MPEG-1, 2 and 2.5; layers I, II and III).
 struct MpegFrameHeader {
@@ -45,5 +48,11 @@ struct Mp3HeaderProbe {
   std::optional<std::chrono::microseconds> duration;
 };
 Mp3HeaderProbe probeMp3Header(const std::string& path);
+// The same over an open file, whose kept start serves the first reads.
+Mp3HeaderProbe probeMp3Header(FileWindow& file);
+
+// Where the ID3v2 tags at the start of the file end (footers included); 0
+// without any.
+int64_t id3v2TagsEnd(FileWindow& file);
 
 }  // namespace tw

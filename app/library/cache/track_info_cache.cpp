@@ -51,8 +51,55 @@ bool TrackInfoCache::saveCachedInfo(const Json& info) {
 
 bool TrackInfoCache::writeCachedInfoToFile(const std::vector<std::shared_ptr<MusicItem>>& tracks,
                                            const std::string& folder) {
-  Json entries = folderEntries(tracks);
-  return !entries.is_null() && writeFolderEntries(std::move(entries), folder);
+  auto entries = cacheEntriesOf(tracks);
+  if (!entries) {
+    logger.error("logger.error writing cachedInfo (during compute()): a track has no filepath");
+    return false;
+  }
+  return writeFolderEntries(*entries, folder);
+}
+
+bool TrackInfoCache::writeFolderEntries(const std::vector<CacheEntry>& entries,
+                                        const std::string& folder) {
+  {
+    std::lock_guard lock(changing());
+    std::string oldText = "{}";  // no file yet: no folders
+    bool readable = true;
+    std::error_code ec;
+    if (std::filesystem::exists(path_, ec)) {
+      auto read = readWholeFile(path_);
+      readable = read.ok();
+      if (readable) oldText = std::move(*read.text);
+    }
+    if (readable) {
+      if (auto text = cacheTextWith(oldText, fileNameKey(folder), entries, kMaxFolders)) {
+        if (writeToFile(path_, *text)) return true;
+        logger.warn("WARN: Cached info file wasn't written");
+        return false;
+      }
+    }
+  }
+  // A file this writer did not write goes through the JSON library, which
+  // reads what it can of it.
+  Json folderObject = Json::object();
+  auto& members = folderObject.get_ref<Json::object_t&>();
+  std::unordered_map<std::string, std::size_t> position;
+  for (const auto& e : entries) {
+    auto orNull = [](const std::optional<std::string>& text) {
+      return text ? Json(*text) : Json();
+    };
+    Json entry{
+        {"title", orNull(e.title)}, {"artist", orNull(e.artist)}, {"album", orNull(e.album)},
+        {"year", orNull(e.year)},   {"track", orNull(e.track)},   {"genre", orNull(e.genre)},
+        {"duration", e.duration},   {"hasPicture", e.hasPicture}, {"extension", e.extension}};
+    if (auto seen = position.find(e.name); seen != position.end()) {
+      (members.begin() + static_cast<std::ptrdiff_t>(seen->second))->second = std::move(entry);
+    } else {
+      position.emplace(e.name, members.size());
+      members.emplace_back(e.name, std::move(entry));
+    }
+  }
+  return writeFolderEntries(std::move(folderObject), folder);
 }
 
 TrackInfoCache::Json TrackInfoCache::folderEntries(

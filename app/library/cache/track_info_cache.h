@@ -1,13 +1,16 @@
 #pragma once
 // cached_file_info.json: per music folder and file name, the tags, the
 // duration in whole seconds and whether the file has a picture, so that an
-// unchanged folder loads without parsing tags. Read and written whole.
+// unchanged folder loads without parsing tags. Read whole; a folder's
+// entries are written straight from the tracks.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "library/cache/cache_text.h"
 
 namespace tw {
 
@@ -34,6 +37,9 @@ class TrackInfoCache {
   // which may run on a worker.
   static Json folderEntries(const std::vector<std::shared_ptr<MusicItem>>& tracks);
   bool writeFolderEntries(Json folderObject, const std::string& folder);
+  // The same from plain entries (cacheEntriesOf): written without building a
+  // document, the other folders copied from the file as they stand.
+  bool writeFolderEntries(const std::vector<CacheEntry>& entries, const std::string& folder);
   // Sets the cached duration of one track; false when it has no entry.
   // Changes of the file (this, writeFolderEntries) are serialised within the
   // process, so one worker's write never loses another's.

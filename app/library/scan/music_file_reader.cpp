@@ -7,8 +7,10 @@
 
 #include "core/async/main_loop.h"
 #include "core/log/logger.h"
-#include "library/fs/files.h"
+#include "core/media/file_window.h"
 #include "core/media/mp3_duration.h"
+#include "library/fs/files.h"
+#include "library/tags/id3/id3_tags_v2.h"
 #include "library/tags/id3/mp3_reader.h"
 #include "library/tags/m4a/m4a_file.h"
 
@@ -17,6 +19,16 @@ namespace tw {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// What one read at the start of an MP3 takes in: most tags and the first
+// audio frame fit.
+constexpr std::size_t kMp3StartSize = 64 << 10;
+// Past a larger tag, room for the first frames and their VBR header.
+constexpr int64_t kAudioHeaderRoom = 16 << 10;
+// A tag larger than this (a huge cover) is read in pieces instead.
+constexpr int64_t kMp3StartLimit = 16 << 20;
+// Reads beyond the start, looking for the first frame after junk.
+constexpr std::size_t kMp3ChunkSize = 8 << 10;
 
 std::optional<std::string> optionalText(const Json& entry, const char* key) {
   auto it = entry.find(key);
@@ -62,10 +74,25 @@ std::shared_ptr<MusicItem> readMusicFile(const std::string& path) {
   Tags tags;
   std::optional<std::chrono::microseconds> duration;
   if (extension == ".mp3") {
+    // One open and, for most files, one read: the start of the file serves
+    // both the tag and the audio header behind it.
+    FileWindow file(path, kMp3ChunkSize);
+    file.keepStart(kMp3StartSize);
+    int64_t tagsEnd = id3v2TagsEnd(file);
+    if (tagsEnd + kAudioHeaderRoom > static_cast<int64_t>(file.startLength())) {
+      // A larger tag: its pictures' bytes are left unread where TagLib can
+      // do without them, else the whole tag is read at once.
+      auto pictures = id3v2PicturePayloads(file);
+      if (!pictures.empty())
+        file.skip(std::move(pictures));
+      else
+        file.keepStart(static_cast<std::size_t>(
+            std::min<int64_t>(tagsEnd + kAudioHeaderRoom, kMp3StartLimit)));
+    }
     // A file named .mp3 that holds no MPEG audio cannot be played: leave it out.
-    auto probe = probeMp3Header(path);
+    auto probe = probeMp3Header(file);
     if (!probe.hasAudio) throw std::runtime_error("no MPEG audio frames");
-    tags = readMp3Tags(path, /*loadPicture=*/false);
+    tags = readMp3Tags(file, path);
     duration = probe.duration;
   } else if (extension == ".m4a") {
     auto info = readM4aFile(path, /*loadPicture=*/false);

@@ -11,6 +11,34 @@
 
 namespace tw {
 
+namespace {
+
+// Files walked by one job of the duration pass: enough to make the job's
+// round trip to the loop cheap, few enough that results show up steadily.
+constexpr std::size_t kWalkBatchSize = 32;
+
+struct WalkedDuration {
+  std::optional<std::chrono::microseconds> duration;
+  std::string error;  // why there is none
+};
+
+// Runs on a worker.
+std::vector<WalkedDuration> walkDurations(const std::vector<std::string>& paths) {
+  std::vector<WalkedDuration> walked(paths.size());
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    if (workersStopping()) throw CancelledError();
+    try {
+      walked[i].duration = mp3Duration(paths[i]);
+      if (!walked[i].duration) walked[i].error = "no MPEG audio frames";
+    } catch (const std::exception& e) {
+      walked[i].error = e.what();
+    }
+  }
+  return walked;
+}
+
+}  // namespace
+
 unsigned MusicFolderLoader::workerCount(unsigned processors) {
   // Leave two processors to the UI and the player, use at most four; small
   // machines still read in parallel, the main thread waits meanwhile.
@@ -109,12 +137,42 @@ Task<void> MusicFolderLoader::durationPassAsync(int generation, std::string dir,
   DurationProbe probe = probe_;
   std::string cachePath = cachePath_;
   bool found = false;
+  // MP3s without a VBR header are walked frame by frame, in batches on the
+  // workers; each batch's durations come back to the loop at once.
+  std::vector<std::shared_ptr<MusicItem>> toWalk;
   for (auto& item : items) {
     if (item->duration().count() != 0) continue;
-    auto fetching = fetchDurationAsync(item);
-    co_await fetching;
+    if (item->extension() == ".mp3" && item->filepath())
+      toWalk.push_back(item);
+    else
+      gLogger.warn("Not mp3 fetchDuration");
+  }
+  std::vector<Task<std::vector<WalkedDuration>>> batches;
+  for (std::size_t first = 0; first < toWalk.size(); first += kWalkBatchSize) {
+    std::vector<std::string> paths;
+    for (std::size_t i = first; i < std::min(toWalk.size(), first + kWalkBatchSize); ++i)
+      paths.push_back(*toWalk[i]->filepath());
+    batches.push_back(runInBackground([paths = std::move(paths)] { return walkDurations(paths); }));
+  }
+  for (std::size_t b = 0; b < batches.size(); ++b) {
+    std::vector<WalkedDuration> walked;
+    try {
+      walked = co_await batches[b];
+    } catch (const CancelledError&) {
+      co_return;
+    }
     if (!pass) co_return;
-    found = found || item->duration().count() != 0;
+    for (std::size_t i = 0; i < walked.size(); ++i) {
+      auto& track = *toWalk[b * kWalkBatchSize + i];
+      if (walked[i].duration) {
+        track.setDuration(*walked[i].duration);
+        gLogger.log("mp3 \"" + track.id() + "\" duration: " + track.time());
+      } else {
+        gLogger.error("Exception while fetching mp3 \"" + track.id() +
+                      "\" duration: " + walked[i].error);
+      }
+      found = found || track.duration().count() != 0;
+    }
   }
   for (auto& item : items) {
     if (item->duration().count() != 0 || !probe) continue;
@@ -138,10 +196,10 @@ Task<void> MusicFolderLoader::durationPassAsync(int generation, std::string dir,
   if (found || !cacheUpToDate_) {
     // The entries are taken here, where the tracks live; merging them into
     // the file and writing it is the workers' part.
-    auto writing =
-        runInBackground([cachePath, dir, entries = TrackInfoCache::folderEntries(items)]() mutable {
-          TrackInfoCache(cachePath).writeFolderEntries(std::move(entries), dir);
-        });
+    auto entries = cacheEntriesOf(items);
+    auto writing = runInBackground([cachePath, dir, entries = std::move(entries)] {
+      if (entries) TrackInfoCache(cachePath).writeFolderEntries(*entries, dir);
+    });
     try {
       co_await writing;
     } catch (const CancelledError&) {

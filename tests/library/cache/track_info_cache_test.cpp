@@ -3,9 +3,9 @@
 #include <chrono>
 #include <string>
 
+#include "core/model/item.h"
 #include "library/cache/track_info_cache.h"
 #include "library/fs/files.h"
-#include "core/model/item.h"
 #include "library/scan/music_file_reader.h"
 #include "support/captured_output.h"
 #include "support/temp_dir.h"
@@ -38,6 +38,44 @@ TEST_F(TrackInfoCacheTest, WritesFolderEntriesInTheFileFormat) {
       test::readFile(cache.path()),
       R"({"/m":{"a.mp3":{"title":"T /m/a.mp3","artist":"A","album":null,"year":null,"track":null,"genre":null,"duration":61,"hasPicture":true,"extension":".mp3"},)"
       R"("b.m4a":{"title":"T /m/b.m4a","artist":"A","album":null,"year":null,"track":null,"genre":null,"duration":0,"hasPicture":false,"extension":".m4a"}}})");
+}
+
+TEST_F(TrackInfoCacheTest, WritesTheBytesTheJsonLibraryWrites) {
+  // Texts the library escapes or repairs, a name twice, a name that is not UTF-8.
+  auto odd = [](const std::string& path, const std::string& title) {
+    auto item = track(path, 7, true);
+    Tags tags = item->tags();
+    tags.title = title;
+    tags.album = "Ünïcödé 🎵 \x7f/slash";
+    tags.genre = std::nullopt;
+    return MusicItem::fromFile(path, tags);
+  };
+  const std::vector<std::shared_ptr<MusicItem>> tracks = {
+      odd("/m/a.mp3", "\"quoted\" back\\slash \x01\b\t\n\f\r\x1f"),
+      odd("/m/b\xff.mp3", "bad \xff\xfe bytes \xc3"),
+      track("/m/c.m4a", 0),
+      odd("/m/a.mp3", "the later a"),
+  };
+  const std::string ours =
+      R"({"/f1":{"x.mp3":{"title":"x \u0001 \"q\"","duration":-3,"n":[1,true,null,{}]}},"/m":{"old.mp3":{}},"/f2":{}})";
+  const std::string five = R"({"/f1":{},"/f2":{},"/f3":{},"/f4":{},"/f5":{}})";
+  for (const std::string& start :
+       {std::string(), ours, five,
+        std::string("{ \"/f1\" : {\"t\":\"caf\\u00e9\\/\", \"n\": 1.0} }"),
+        std::string(R"({"/m":1,"/m":2})"), std::string(R"({"/f\u0031":{"a":01}})")}) {
+    SCOPED_TRACE(start);
+    TrackInfoCache library((dir / "library.json").string());
+    if (start.empty()) {
+      std::filesystem::remove(cache.path());
+      std::filesystem::remove(library.path());
+    } else {
+      test::writeFile(cache.path(), start);
+      test::writeFile(library.path(), start);
+    }
+    ASSERT_TRUE(cache.writeCachedInfoToFile(tracks, "/m"));
+    ASSERT_TRUE(library.writeFolderEntries(TrackInfoCache::folderEntries(tracks), "/m"));
+    EXPECT_EQ(test::readFile(cache.path()), test::readFile(library.path()));
+  }
 }
 
 TEST_F(TrackInfoCacheTest, KeepsAtMostFiveFoldersDroppingTheEarliest) {

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/log/logger.h"
+#include "core/media/file_window.h"
 #include "library/fs/files.h"
 #include "library/tags/id3/genres.h"
 
@@ -35,6 +36,16 @@ class Fd {
  private:
   int fd_;
 };
+
+Tags id3v1TagsOfBlock(const char* block, const std::string& path) {
+  if (std::string_view(block, 3) != "TAG") {
+    gLogger.warn("No ID3v1 metadata for: " + path);
+    Tags tags;
+    tags.title = displayFileName(path);
+    return tags;
+  }
+  return ID3TagsV1(std::string_view(block + 3, ID3TagsV1::kSize)).tags();
+}
 
 }  // namespace
 
@@ -104,13 +115,18 @@ Tags readId3v1Tags(const std::string& path) {
                              e.what());
   }
 
-  if (std::string_view(block, 3) != "TAG") {
-    gLogger.warn("No ID3v1 metadata for: " + path);
-    Tags tags;
-    tags.title = displayFileName(path);
-    return tags;
-  }
-  return ID3TagsV1(std::string_view(block + 3, ID3TagsV1::kSize)).tags();
+  return id3v1TagsOfBlock(block, path);
+}
+
+Tags readId3v1Tags(FileWindow& file, const std::string& path) {
+  if (file.size() < static_cast<int64_t>(kBlockSize))
+    throw MusicFileReadError("Unexpected exception while reading music file (" +
+                             std::to_string(file.size()) + " bytes, shorter than an ID3v1 block)");
+  char block[kBlockSize];
+  if (file.copy(file.size() - static_cast<int64_t>(kBlockSize),
+                reinterpret_cast<unsigned char*>(block), kBlockSize) != kBlockSize)
+    throw fileSystemError(EIO);  // the file shrank while we read it
+  return id3v1TagsOfBlock(block, path);
 }
 
 }  // namespace tw

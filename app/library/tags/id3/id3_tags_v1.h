@@ -13,6 +13,8 @@
 
 namespace tw {
 
+class FileWindow;
+
 // The fields of the 125 bytes that follow "TAG".
 class ID3TagsV1 {
  public:
@@ -43,5 +45,7 @@ std::optional<std::string> id3v1Text(std::string_view field);
 // Throws MusicFileReadError when the file cannot be read or is shorter than
 // 128 bytes.
 Tags readId3v1Tags(const std::string& path);
+// The same from a file the caller holds open (`path` names it in messages).
+Tags readId3v1Tags(FileWindow& file, const std::string& path);
 
 }  // namespace tw

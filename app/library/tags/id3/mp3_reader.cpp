@@ -1,5 +1,7 @@
 #include "library/tags/id3/mp3_reader.h"
 
+#include <functional>
+
 #include "library/fs/files.h"
 #include "library/tags/id3/id3_tags_v1.h"
 #include "library/tags/id3/id3_tags_v2.h"
@@ -26,11 +28,12 @@ Tags joinTags(const Tags& v2, const Tags& v1) {
   return joined;
 }
 
-Tags readMp3Tags(const std::string& path, bool loadPicture) {
-  ID3TagsV2 v2(path);
+namespace {
+
+Tags fromBothTags(const ID3TagsV2& v2, const std::function<Tags()>& readV1, const std::string& path,
+                  bool loadPicture) {
   Tags tags = v2.getTags();
-  if (!tags.title || !tags.artist || !tags.album || !tags.genre)
-    tags = joinTags(tags, readId3v1Tags(path));
+  if (!tags.title || !tags.artist || !tags.album || !tags.genre) tags = joinTags(tags, readV1());
   if (v2.hasPicture()) {
     if (loadPicture)
       tags.picture = PictureRef(*v2.getPicture());
@@ -39,6 +42,20 @@ Tags readMp3Tags(const std::string& path, bool loadPicture) {
   }
   if (!tags.title) tags.title = displayFileName(path);
   return tags;
+}
+
+}  // namespace
+
+Tags readMp3Tags(const std::string& path, bool loadPicture) {
+  ID3TagsV2 v2(path);
+  return fromBothTags(
+      v2, [&] { return readId3v1Tags(path); }, path, loadPicture);
+}
+
+Tags readMp3Tags(FileWindow& file, const std::string& path) {
+  ID3TagsV2 v2(file, path);
+  return fromBothTags(
+      v2, [&] { return readId3v1Tags(file, path); }, path, /*loadPicture=*/false);
 }
 
 std::optional<PictureTag> readId3v2Picture(const std::string& path) {

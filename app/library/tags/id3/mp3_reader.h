@@ -8,6 +8,8 @@
 
 namespace tw {
 
+class FileWindow;
+
 // Title, artist, album, year, track and genre from `v2` where present, else
 // from `v1`. The result has no picture.
 Tags joinTags(const Tags& v2, const Tags& v1);
@@ -19,6 +21,10 @@ Tags joinTags(const Tags& v2, const Tags& v1);
 // Throws MusicFileReadError when the file cannot be read; a file shorter than
 // 128 bytes whose ID3v2 tag is incomplete also throws, from the ID3v1 read.
 Tags readMp3Tags(const std::string& path, bool loadPicture);
+// The same from a file the caller holds open, the picture only located: no
+// second open, and the ID3v1 block costs one small read only when it is
+// needed.
+Tags readMp3Tags(FileWindow& file, const std::string& path);
 
 // The first attached picture of the file's ID3v2 tag, nothing when it has
 // none. Throws MusicFileReadError when the file cannot be opened.
