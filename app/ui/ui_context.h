@@ -19,6 +19,7 @@ class AppearanceState;
 class Config;
 class DownloadsState;
 class FocusManagerState;
+class NetworkState;
 class PlaybackState;
 class Playback;
 class SelectionState;
@@ -49,6 +50,8 @@ struct UiContext {
   AppearanceState* appearance = nullptr;
   // The downloads in progress; may be null (no indicator, no loading marks).
   DownloadsState* downloads = nullptr;
+  // Device sync; may be null (no sync page).
+  NetworkState* network = nullptr;
   // The keyboard set-up (key table and focus states); null in screen tests.
   ui::KeyboardBridge* keyboard = nullptr;
   // Keyboard focus over the panes; null until the keyboard is set up.

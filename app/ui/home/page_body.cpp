@@ -17,6 +17,7 @@
 #include "ui/library/sections_view.h"
 #include "ui/queue/modify_playlist.h"
 #include "ui/settings/settings_page.h"
+#include "ui/sync/sync_page.h"
 #include "ui/ui_context.h"
 #include "ui/widget_utils.h"
 
@@ -80,8 +81,10 @@ void PageBody::rebuild(const Shown& shown) {
   } else if (shown.page == Pages::settings && context_.keyboard) {
     content_ = Gtk::make_managed<SettingsPage>(context_.keyboard->bindings(),
                                                context_.keyboard->keyboard());
+  } else if (shown.page == Pages::sync && context_.network) {
+    content_ = Gtk::make_managed<SyncPage>(context_, *context_.network);
   } else {
-    // Sync and plugins come with their own pages; until then their title.
+    // Plugins come with their own page; until then its title.
     auto* label = Gtk::make_managed<Gtk::Label>(context_.appState->headlineTitle());
     label->get_style_context()->add_class("tw-page-title");
     content_ = label;
