@@ -16,6 +16,7 @@
 #include "support/temp_dir.h"
 #include "sync/network_state.h"
 #include "ui/inputs/select_input.h"
+#include "ui/keyboard_bridge.h"
 #include "ui/sync/sync_dialogs.h"
 #include "ui/sync/sync_page.h"
 #include "ui/ui_fixture.h"
@@ -150,6 +151,26 @@ TEST_F(SyncPageTest, ChoosesTheScreenAndTheAddress) {
   appState->notifyListeners();
   settle();
   EXPECT_EQ(shown.screen(), Screen::chooseMusicDir);
+}
+
+TEST_F(SyncPageTest, TabReachesTheControlsAndEscapeLeaves) {
+  Device& desk = device("Desk");
+  desk.network->tryInit();
+  ui::KeyboardBridge bridge(context, *window);
+  auto& shown = showPage(*desk.network);
+  auto press = [&](guint key) {
+    gtk_test_widget_send_key(GTK_WIDGET(window->gobj()), key, GdkModifierType(0));
+    settle();
+  };
+  press(GDK_KEY_Tab);
+  ASSERT_EQ(window->get_focus(), visibleButton(shown, "Activate"));
+  press(GDK_KEY_Return);
+  ASSERT_TRUE(desk.network->isNetworkActivated());
+  // The page was rebuilt; the focus is on the same control.
+  EXPECT_EQ(window->get_focus(), visibleButton(shown, "Deactivate"));
+  press(GDK_KEY_Escape);
+  EXPECT_EQ(window->get_focus(), nullptr);
+  desk.network->deactivateNetwork();
 }
 
 TEST_F(SyncPageTest, PairsDownloadsAsksAndUnpairs) {

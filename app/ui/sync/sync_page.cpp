@@ -16,6 +16,7 @@
 #include "ui/actions/page_guards.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/inputs/select_input.h"
+#include "ui/keyboard_bridge.h"
 #include "ui/settings/settings_page.h"
 #include "ui/sync/sync_dialogs.h"
 #include "ui/theme/icons.h"
@@ -105,6 +106,12 @@ SyncPage::SyncPage(UiContext& context, NetworkState& network)
   networkSub_ = Subscription(network_, [this] { refresh(); });
   appSub_ = Subscription(*context_.appState, [this] { refresh(); });
   refresh();
+  // Its controls are reached with Tab.
+  setControlsPage(this);
+}
+
+SyncPage::~SyncPage() {
+  if (controlsPage() == this) setControlsPage(nullptr);
 }
 
 SyncPage::Shape SyncPage::shapeNow() const {

@@ -32,6 +32,7 @@ class SyncPage : public Gtk::Box {
   enum class Screen { chooseMusicDir, error, candidates, connecting, modes, progress };
 
   SyncPage(UiContext& context, NetworkState& network);
+  ~SyncPage() override;
 
   Screen screen() const { return shape_.screen; }
   // The text of the error screen, and of a network error.
