@@ -15,6 +15,7 @@
 #include "core/texts/lang.h"
 #include "support/temp_dir.h"
 #include "sync/network_state.h"
+#include "ui/home/home_screen.h"
 #include "ui/inputs/select_input.h"
 #include "ui/keyboard_bridge.h"
 #include "ui/sync/sync_dialogs.h"
@@ -151,6 +152,24 @@ TEST_F(SyncPageTest, ChoosesTheScreenAndTheAddress) {
   appState->notifyListeners();
   settle();
   EXPECT_EQ(shown.screen(), Screen::chooseMusicDir);
+}
+
+TEST_F(SyncPageTest, TheSidebarEntryOpensThePage) {
+  Device& desk = device("Desk");
+  desk.network->tryInit();
+  context.network = desk.network.get();
+  auto* home = Gtk::make_managed<ui::HomeScreen>(context);
+  show(*home, 1280, 720);
+  auto taps = appState->getSidebarButtonOnTaps();
+  ASSERT_GE(taps.size(), 3u);
+  taps[2]();  // Settings, Appearance, Sync, ...
+  ASSERT_TRUE(pumpUntil([&] { return !widgetsIn<ui::SyncPage>(*home).empty(); }));
+  auto* shown = widgetsIn<ui::SyncPage>(*home).front();
+  ASSERT_TRUE(visibleButton(*shown, "Activate"));
+  visibleButton(*shown, "Activate")->clicked();
+  settle(200ms);
+  EXPECT_TRUE(visibleButton(*shown, "Deactivate"));
+  desk.network->deactivateNetwork();
 }
 
 TEST_F(SyncPageTest, TabReachesTheControlsAndEscapeLeaves) {

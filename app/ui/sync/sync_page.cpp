@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/async/main_loop.h"
 #include "core/log/logger.h"
 #include "core/texts/lang.h"
 #include "state/app_state.h"
@@ -154,10 +155,24 @@ SyncPage::Shape SyncPage::shapeNow() const {
 }
 
 void SyncPage::refresh() {
-  const Shape now = shapeNow();
-  if (!built_ || !(now == shape_)) {
-    shape_ = now;
+  if (!built_) {
+    shape_ = shapeNow();
     rebuild();
+  } else if (!rebuildDue_ && !(shapeNow() == shape_)) {
+    // Not inside the signal that changed the state (often a click on a
+    // control the rebuild removes): once it is over.
+    rebuildDue_ = true;
+    whenIdle(
+        lifetime_.token(),
+        [this] {
+          rebuildDue_ = false;
+          const Shape now = shapeNow();
+          if (now == shape_) return;
+          shape_ = now;
+          rebuild();
+          updateLive();
+        },
+        IdlePriority::beforeLayout);
   }
   updateLive();
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/async/lifetime.h"
 #include "ui/observe.h"
 
 namespace Gtk {
@@ -82,6 +83,8 @@ class SyncPage : public Gtk::Box {
   Gtk::ProgressBar* bar_ = nullptr;
   Gtk::Box* errorLines_ = nullptr;
   std::size_t errorsShown_ = 0;
+  bool rebuildDue_ = false;
+  Lifetime lifetime_;
   Subscription networkSub_;
   Subscription appSub_;
 };
