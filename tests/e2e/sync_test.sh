@@ -11,7 +11,7 @@
 
 set -euo pipefail
 
-# ---- outside: the two namespaces, then this script again inside the first
+# ---- first the two namespaces, then this script again to use them
 if [ -z "${TW_SYNC_PEER_NS:-}" ]; then
   if [ "$(id -u)" -ne 0 ] || ! command -v ip >/dev/null 2>&1; then
     echo "ok - skipped: network namespaces need root and iproute2"
@@ -37,11 +37,13 @@ if [ -z "${TW_SYNC_PEER_NS:-}" ]; then
     ip -n "$ns" route add 224.0.0.0/4 dev "$veth"
   done
   status=0
-  TW_SYNC_PEER_NS=$NS_B ip netns exec "$NS_A" bash "${BASH_SOURCE[0]}" "$@" || status=$?
+  TW_SYNC_PLAYER_NS=$NS_A TW_SYNC_PEER_NS=$NS_B bash "${BASH_SOURCE[0]}" "$@" || status=$?
   exit "$status"
 fi
 
-# ---- inside the player's namespace
+# ---- the display, the bus and the tools stay here (an X server started in
+# another namespace could not keep its display number to itself); only the
+# player runs in its namespace and reaches them through their sockets' paths.
 # shellcheck source=lib/player.sh source-path=SCRIPTDIR
 source "$(dirname "${BASH_SOURCE[0]}")/lib/player.sh"
 
@@ -50,6 +52,10 @@ SYNC_DRIVER=$(cd "$BUILD" && pwd)/tw-sync
 [ -x "$SYNC_DRIVER" ] || tw_fail "$SYNC_DRIVER is not built (cmake --build $BUILD --target tw-sync)"
 PEER=$TW_WORK/laptop
 mkdir -p "$PEER"
+PLAYER=$APP
+APP=$TW_WORK/player-in-namespace
+printf '#!/bin/sh\nexec ip netns exec %s %s "$@"\n' "$TW_SYNC_PLAYER_NS" "$PLAYER" >"$APP"
+chmod +x "$APP"
 
 make_song 01.mp3 "Desk Tune" 330
 # The other device's track and playlist.

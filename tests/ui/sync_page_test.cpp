@@ -251,8 +251,8 @@ TEST_F(SyncPageTest, PairsDownloadsAsksAndUnpairs) {
   for (bool wide : {true, false}) {
     appState->isWide = wide;
     appState->notifyListeners();
-    settle();
-    EXPECT_EQ(modesSideBySide(), wide) << "wide=" << wide;
+    // The rebuilt buttons are placed at the next layout.
+    EXPECT_TRUE(pumpUntil([&] { return modesSideBySide() == wide; })) << "wide=" << wide;
   }
 
   // A download of five files: the bar steps through fifths.

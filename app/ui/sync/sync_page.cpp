@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "core/async/main_loop.h"
+#include "core/config/config.h"
 #include "core/log/logger.h"
 #include "core/texts/lang.h"
 #include "state/app_state.h"
@@ -120,7 +120,8 @@ SyncPage::Shape SyncPage::shapeNow() const {
   const auto& app = *context_.appState;
   s.wide = app.isWide;
   s.language = &lang();
-  if (app.isShowChooseMusicDir()) {
+  // Whatever source is open: sync works on the music folder.
+  if (!context_.config || !context_.config->isMusicSourceDirValid()) {
     s.screen = Screen::chooseMusicDir;
     return s;
   }
@@ -155,24 +156,12 @@ SyncPage::Shape SyncPage::shapeNow() const {
 }
 
 void SyncPage::refresh() {
-  if (!built_) {
-    shape_ = shapeNow();
+  // At once, so that no step of a running mode goes undrawn; the controls a
+  // rebuild removes are freed only once their signals are over.
+  const Shape now = shapeNow();
+  if (!built_ || !(now == shape_)) {
+    shape_ = now;
     rebuild();
-  } else if (!rebuildDue_ && !(shapeNow() == shape_)) {
-    // Not inside the signal that changed the state (often a click on a
-    // control the rebuild removes): once it is over.
-    rebuildDue_ = true;
-    whenIdle(
-        lifetime_.token(),
-        [this] {
-          rebuildDue_ = false;
-          const Shape now = shapeNow();
-          if (now == shape_) return;
-          shape_ = now;
-          rebuild();
-          updateLive();
-        },
-        IdlePriority::beforeLayout);
   }
   updateLive();
 }

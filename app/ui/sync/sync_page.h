@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/async/lifetime.h"
 #include "ui/observe.h"
 
 namespace Gtk {
@@ -83,8 +82,6 @@ class SyncPage : public Gtk::Box {
   Gtk::ProgressBar* bar_ = nullptr;
   Gtk::Box* errorLines_ = nullptr;
   std::size_t errorsShown_ = 0;
-  bool rebuildDue_ = false;
-  Lifetime lifetime_;
   Subscription networkSub_;
   Subscription appSub_;
 };
