@@ -24,6 +24,8 @@
 #include "state/app_state.h"
 #include "state/appearance_state.h"
 #include "state/playback_state.h"
+#include "sync/network_state.h"
+#include "sync/sync_settings.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/actions/snack_bar.h"
 #include "ui/actions/tap_handlers.h"
@@ -32,6 +34,7 @@
 #include "ui/keyboard_bridge.h"
 #include "ui/library/thumbnail_loader.h"
 #include "ui/platform/window_manager.h"
+#include "ui/sync/sync_dialogs.h"
 #include "ui/theme/theme_css.h"
 
 namespace tw {
@@ -62,6 +65,13 @@ App::App(Gtk::Window& window, std::unique_ptr<MyAudioHandler> handler)
       PluginsPagesState::Services{[this](std::string text) { snackBars_->show(text); },
                                   [] { return std::string(lang().langCode); }});
   appState_->pluginsPages = pluginsPages_.get();
+  syncSettings_ = std::make_unique<ConfigSyncSettings>(config);
+  network_ = std::make_unique<NetworkState>(*syncSettings_);
+  // What a sync brought shows in the library at once.
+  network_->reloadLibrary = [this] {
+    if (appState_) appState_->reloadFsSource().detach();
+  };
+  network_->tryInit();
   thumbnails_ = std::make_unique<ThumbnailCache>();
   thumbnailLoader_ = std::make_unique<ui::ThumbnailLoader>(*thumbnails_);
 
@@ -88,6 +98,7 @@ App::App(Gtk::Window& window, std::unique_ptr<MyAudioHandler> handler)
   context_.appearance = appearance_.get();
   context_.downloads = downloads_.get();
   context_.pluginsPages = pluginsPages_.get();
+  context_.network = network_.get();
   context_.showSnackBar = [this](const std::string& text) { snackBars_->show(text); };
   context_.redrawAll = [this] {
     if (home_) home_->rebuild();
@@ -97,6 +108,7 @@ App::App(Gtk::Window& window, std::unique_ptr<MyAudioHandler> handler)
   ui::connectSelectionActions(*selection_);
   keyboard_ = std::make_unique<ui::KeyboardBridge>(context_, window);
   context_.keyboard = keyboard_.get();
+  priorityPrompt_ = std::make_unique<ui::PriorityPrompt>(*network_);
   home_ = Gtk::make_managed<ui::HomeScreen>(context_);
   overlay_.add(*home_);
   connectSources();
@@ -186,8 +198,11 @@ App::~App() {
     static_cast<Gtk::Container&>(overlay_).remove(*child);
     delete child;
   }
+  priorityPrompt_.reset();
   keyboard_.reset();
   ui::setCtx(nullptr);
+  // The partner sees the connection close; nothing is left listening.
+  network_.reset();
   appearanceTheme_.reset();
   appearance_.reset();
   appState_.reset();
@@ -211,8 +226,10 @@ void App::onWindowClose() {
   gLogger.view("Closing window");
   auto* wm = platform::WindowManager::instance();
   if (!wm || !wm->isPreventClose()) return;
-  // What holds the sound device and the bus name goes before the window.
+  // What holds the sound device and the bus name goes before the window;
+  // the partner of a sync learns at once that we are gone.
   playbackState_->playback().dispose();
+  if (network_ && network_->isNetworkActivated()) network_->deactivateNetwork();
   wm->destroy();
 }
 

@@ -21,9 +21,11 @@ namespace tw {
 
 class AppState;
 class AppearanceState;
+class ConfigSyncSettings;
 class DownloadsState;
 class TrackSaver;
 class MyAudioHandler;
+class NetworkState;
 class PlaybackState;
 class PluginManager;
 class PluginsPagesState;
@@ -39,6 +41,7 @@ class HomeScreen;
 class SnackBarHost;
 class AppearanceTheme;
 class KeyboardBridge;
+class PriorityPrompt;
 class ThumbnailLoader;
 }  // namespace ui
 
@@ -52,6 +55,7 @@ class App : public Gtk::EventBox {
   MyAudioHandler* handler() const { return handler_.get(); }
   PlaybackState& playbackState() const { return *playbackState_; }
   AppState& appState() const { return *appState_; }
+  NetworkState& networkState() const { return *network_; }
 
  private:
   App(Gtk::Window& window, std::unique_ptr<MyAudioHandler> handler);
@@ -79,11 +83,16 @@ class App : public Gtk::EventBox {
   std::unique_ptr<AppearanceState> appearance_;
   std::unique_ptr<ui::AppearanceTheme> appearanceTheme_;
   std::unique_ptr<SelectionState> selection_;
+  // Device sync: its settings seam and the state the sync page shows.
+  std::unique_ptr<ConfigSyncSettings> syncSettings_;
+  std::unique_ptr<NetworkState> network_;
   std::unique_ptr<ThumbnailCache> thumbnails_;
   std::unique_ptr<ui::ThumbnailLoader> thumbnailLoader_;
   std::unique_ptr<theme::ThemeSheet> theme_;
   std::unique_ptr<ui::SnackBarHost> snackBars_;
   std::unique_ptr<ui::KeyboardBridge> keyboard_;
+  // Asks the playlist question of a running sync, whatever page is shown.
+  std::unique_ptr<ui::PriorityPrompt> priorityPrompt_;
   ui::UiContext context_;
   Gtk::Overlay overlay_;
   ui::HomeScreen* home_ = nullptr;

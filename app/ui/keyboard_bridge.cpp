@@ -6,9 +6,9 @@
 #include "core/async/main_loop.h"
 #include "core/config/config.h"
 #include "core/log/logger.h"
-#include "state/app_state.h"
 #include "input/key_codes.h"
 #include "playback/playback.h"
+#include "state/app_state.h"
 #include "state/playback_state.h"
 #include "ui/actions/item_actions.h"
 #include "ui/actions/tap_handlers.h"
@@ -44,7 +44,17 @@ bool isNavigationKey(unsigned int keyval) {
   }
 }
 
+Gtk::Widget* gControlsPage = nullptr;
+
 }  // namespace
+
+void setControlsPage(Gtk::Widget* page) {
+  gControlsPage = page;
+}
+
+Gtk::Widget* controlsPage() {
+  return gControlsPage;
+}
 
 KeyboardBridge::KeyboardBridge(UiContext& context, Gtk::Window& window)
     : context_(context), window_(window) {
@@ -85,9 +95,8 @@ KeyboardBridge::KeyboardBridge(UiContext& context, Gtk::Window& window)
 
   focusSub_ = Subscription(*focus_, [this] { refreshHighlights(); });
   // A new page lands the body focus on its first visible row.
-  appSub_ = Subscription(*context_.appState, [this] {
-    whenIdle(lifetime_.token(), [this] { refreshHighlights(); });
-  });
+  appSub_ = Subscription(*context_.appState,
+                         [this] { whenIdle(lifetime_.token(), [this] { refreshHighlights(); }); });
 }
 
 KeyboardBridge::~KeyboardBridge() {
@@ -137,7 +146,40 @@ void KeyboardBridge::focusSearchField() {
   });
 }
 
+std::optional<bool> KeyboardBridge::controlsPageKey(GdkEventKey* event, bool press) {
+  if (!gControlsPage || !gControlsPage->get_mapped()) return std::nullopt;
+  Gtk::Widget* focused = window_.get_focus();
+  if (isTextInput(focused)) return std::nullopt;
+  const auto key = event->keyval;
+  const bool backTab = key == GDK_KEY_ISO_Left_Tab;
+  const bool tab = (key == GDK_KEY_Tab || backTab) && !(event->state & GDK_CONTROL_MASK);
+  const bool inside = focused && (focused == gControlsPage || focused->is_ancestor(*gControlsPage));
+  if (!inside) {
+    if (!tab) return std::nullopt;
+    if (press) gControlsPage->child_focus(backTab ? Gtk::DIR_TAB_BACKWARD : Gtk::DIR_TAB_FORWARD);
+    return true;
+  }
+  switch (key) {
+    case GDK_KEY_Escape:
+      if (press) window_.unset_focus();
+      return true;
+    case GDK_KEY_Return:
+    case GDK_KEY_KP_Enter:
+    case GDK_KEY_space:
+    case GDK_KEY_Up:
+    case GDK_KEY_Down:
+    case GDK_KEY_Left:
+    case GDK_KEY_Right:
+      return false;
+    default:
+      if (tab) return false;
+      return std::nullopt;
+  }
+}
+
 bool KeyboardBridge::onKey(GdkEventKey* event, bool press) {
+  // The controls page's keys work its controls, not the bindings.
+  if (auto taken = controlsPageKey(event, press)) return *taken;
   KeyEvent key;
   key.keyval = event->keyval;
   key.modifierState = event->state;

@@ -7,6 +7,7 @@
 #include <gtkmm/window.h>
 
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "core/async/lifetime.h"
@@ -18,6 +19,13 @@
 namespace tw::ui {
 
 struct UiContext;
+
+// A page of ordinary controls (the sync page) registers itself while it
+// exists: Tab moves the toolkit's focus into it, and while the focus is
+// inside, Tab, the arrows, Enter and Space work its controls and Escape
+// leaves it. Null: none.
+void setControlsPage(Gtk::Widget* page);
+Gtk::Widget* controlsPage();
 
 class KeyboardBridge {
  public:
@@ -36,6 +44,9 @@ class KeyboardBridge {
   FocusManagerState::Screens screens();
   void refreshHighlights();
   void focusSearchField();
+  // What the controls page does with the key, if it takes it: whether the
+  // toolkit must not see it.
+  std::optional<bool> controlsPageKey(GdkEventKey* event, bool press);
 
   UiContext& context_;
   Gtk::Window& window_;

@@ -19,6 +19,7 @@ class AppearanceState;
 class Config;
 class DownloadsState;
 class FocusManagerState;
+class NetworkState;
 class PlaybackState;
 class Playback;
 class PluginsPagesState;
@@ -52,6 +53,8 @@ struct UiContext {
   DownloadsState* downloads = nullptr;
   // What the Plugins page shows; null in screen tests that do not need it.
   PluginsPagesState* pluginsPages = nullptr;
+  // Device sync; may be null (no sync page).
+  NetworkState* network = nullptr;
   // The keyboard set-up (key table and focus states); null in screen tests.
   ui::KeyboardBridge* keyboard = nullptr;
   // Keyboard focus over the panes; null until the keyboard is set up.

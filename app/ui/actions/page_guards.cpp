@@ -125,6 +125,10 @@ Gtk::Widget* addGuardsToPageBody(const std::function<Gtk::Widget*()>& buildBody)
   return buildGuard(guard);
 }
 
+Gtk::Widget* musicDirChooser() {
+  return buildGuard(PageGuard::chooseMusicDir);
+}
+
 void pickMusicFolder() {
   if (gPicker) return;  // one picker at a time
   gPicker = Gtk::FileChooserNative::create(lang().Select_the_music_folder, *ctx().window,

@@ -27,6 +27,9 @@ Gtk::Widget* addGuardsToPageBody(Gtk::Widget* body);
 // The same, building the body only when it is shown.
 Gtk::Widget* addGuardsToPageBody(const std::function<Gtk::Widget*()>& buildBody);
 
+// The music folder chooser alone (the sync page needs only the folder).
+Gtk::Widget* musicDirChooser();
+
 // The folder picker of the folder chooser; a chosen folder goes to
 // applyMusicFolderAsync.
 void pickMusicFolder();

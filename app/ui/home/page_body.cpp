@@ -20,6 +20,7 @@
 #include "ui/plugins/plugins_page.h"
 #include "ui/queue/modify_playlist.h"
 #include "ui/settings/settings_page.h"
+#include "ui/sync/sync_page.h"
 #include "ui/ui_context.h"
 #include "ui/widget_utils.h"
 
@@ -95,8 +96,10 @@ void PageBody::rebuild(const Shown& shown) {
                           auto taps = app->getSidebarButtonOnTaps();
                           if (taps.size() > 4) taps[4]();
                         }});
+  } else if (shown.page == Pages::sync && context_.network) {
+    content_ = Gtk::make_managed<SyncPage>(context_, *context_.network);
   } else {
-    // Sync comes with its own page; until then its title.
+    // Pages without a body of their own show their title.
     auto* label = Gtk::make_managed<Gtk::Label>(context_.appState->headlineTitle());
     label->get_style_context()->add_class("tw-page-title");
     content_ = label;
