@@ -6,9 +6,9 @@
 #include "core/async/main_loop.h"
 #include "core/config/config.h"
 #include "core/log/logger.h"
-#include "state/app_state.h"
 #include "input/key_codes.h"
 #include "playback/playback.h"
+#include "state/app_state.h"
 #include "state/playback_state.h"
 #include "ui/actions/item_actions.h"
 #include "ui/actions/tap_handlers.h"
@@ -85,9 +85,8 @@ KeyboardBridge::KeyboardBridge(UiContext& context, Gtk::Window& window)
 
   focusSub_ = Subscription(*focus_, [this] { refreshHighlights(); });
   // A new page lands the body focus on its first visible row.
-  appSub_ = Subscription(*context_.appState, [this] {
-    whenIdle(lifetime_.token(), [this] { refreshHighlights(); });
-  });
+  appSub_ = Subscription(*context_.appState,
+                         [this] { whenIdle(lifetime_.token(), [this] { refreshHighlights(); }); });
 }
 
 KeyboardBridge::~KeyboardBridge() {
@@ -151,11 +150,19 @@ bool KeyboardBridge::onKey(GdkEventKey* event, bool press) {
     held_.erase(event->hardware_keycode);
   }
   keyboard_.lastKeyCodesNotifier(key);
+  // Keys typed into a text field run only the field's own bindings (leave
+  // it, move through suggestions), whether or not the field reported its
+  // focus: a field that took the focus while hidden never does.
+  Gtk::Widget* focused = window_.get_focus();
+  const bool inField = isTextInput(focused);
+  if (inField && &focus_->current() != focus_->inputState.get())
+    focus_->onFocusInput(focused);
+  else if (!inField && &focus_->current() == focus_->inputState.get())
+    focus_->onUnfocusInput();
   const auto code = keyCodeOf(key.type, key.keyval, key.modifierState, false);
   const bool bound = keyboard_.isRegistered(code);
   keyboard_.keyboardHandle(key);
-  Gtk::Widget* focused = window_.get_focus();
-  if (isTextInput(focused)) return false;
+  if (inField) return false;
   // Outside text fields the arrows and Tab belong to the focus states, and a
   // key a binding used must not also press the focused button.
   return isNavigationKey(event->keyval) || (bound && press);
