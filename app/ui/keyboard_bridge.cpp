@@ -186,13 +186,20 @@ void KeyboardBridge::refreshHighlights() {
     const int index = state == "BodyNav" ? nav.focusIdx : -1;
     if (list->focusIndex() != index) list->setFocusIndex(index);
   }
-  // In the narrow layout the sidebar lives in the drawer: it opens while the
-  // keyboard is on it.
+  // In the narrow layout the sidebar lives in the drawer: it opens when the
+  // keyboard moves onto it, and when it closes under the keyboard (a page
+  // was chosen) the keyboard goes back to the page.
+  const bool onSidebar = state == "SidebarNav";
+  const bool cameToSidebar = onSidebar && !wasOnSidebar_;
+  wasOnSidebar_ = onSidebar;
   if (auto* page = MainPage::active()) {
-    const bool onSidebar = state == "SidebarNav";
-    if (onSidebar && !page->isDrawerOpen()) {
+    if (cameToSidebar && !page->isDrawerOpen()) {
       page->openDrawer();
       drawerOpenedByKeys_ = true;
+    } else if (onSidebar && !cameToSidebar && !page->isDrawerOpen()) {
+      drawerOpenedByKeys_ = false;
+      f._swapState(*f.bodyNavState);
+      return;
     } else if (!onSidebar && drawerOpenedByKeys_) {
       drawerOpenedByKeys_ = false;
       if (page->isDrawerOpen()) page->closeDrawer();

@@ -44,6 +44,7 @@ class KeyboardBridge {
   std::unique_ptr<FocusManagerState> focus_;
   std::set<unsigned int> held_;
   bool drawerOpenedByKeys_ = false;
+  bool wasOnSidebar_ = false;
   Subscription focusSub_;
   Subscription appSub_;
   sigc::connection press_, release_;

@@ -56,5 +56,35 @@ tw_poll 10000 field_text_is song || fail "typing \"song\" left the field reading
 [ "$(now_playing)" = "Playing / Amber Steps" ] || fail "typing into the search field changed playback: $(now_playing)"
 tw_pass "a. the search button shows a focused field; \"song\" is typed into it and runs no player key"
 
+# ---- b. the drawer: the menu button opens it over a dimmed page; choosing
+# an entry closes it, by pointer or by keys
+STEP=b
+keys Escape
+click_button Back
+tw_poll 10000 lacks_button Settings || fail "a sidebar entry is on screen before the drawer was opened"
+# A spot of the page that the drawer (0.85 of the width) leaves uncovered.
+brightness_at() {
+  import -window root -crop "1x1+$1+$2" -colorspace gray -format '%[fx:int(255*p{0,0})]' info: 2>/dev/null
+}
+spot_x=$((1024 - 40)) spot_y=240
+before=$(brightness_at $spot_x $spot_y)
+click_button Menu
+tw_poll 10000 has_button Settings || fail "the menu button opened no drawer; buttons: $(buttons_now | tr '\n' ',')"
+sleep 0.3 # the slide
+after=$(brightness_at $spot_x $spot_y)
+[ -n "$before" ] && [ -n "$after" ] && [ "$after" -lt "$before" ] ||
+  fail "the page beside the open drawer is not dimmed (brightness $before before, $after after)"
+click_button Appearance
+tw_poll 10000 lacks_button Settings || fail "choosing Appearance in the drawer left it open"
+mark=$(log_mark)
+point_inside
+keys ctrl+h
+tw_poll 10000 has_button Settings || fail "Ctrl+H opened no drawer"
+keys j j j j Return
+tw_poll 10000 lacks_button Settings || fail "choosing Filesystem by keys left the drawer open"
+tw_poll 10000 logged_since "$mark" 'Swap state to: "BodyNav"' ||
+  fail "the keyboard stayed on the closed drawer's sidebar"
+tw_pass "b. the menu button opens the drawer over a dimmed page; choosing an entry closes it, by pointer and by keys"
+
 close_app main
-echo "narrow layout: 1 passed, 0 failed"
+echo "narrow layout: 2 passed, 0 failed"

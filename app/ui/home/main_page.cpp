@@ -131,7 +131,10 @@ MainPage::MainPage(UiContext& context) : context_(context) {
 }
 
 MainPage::~MainPage() {
-  if (gActive == this) gActive = nullptr;
+  // A page replaced by a newer one is freed after that one took its place:
+  // what the state holds belongs to the newer page then.
+  if (gActive != this) return;
+  gActive = nullptr;
   context_.appState->closeDrawer = nullptr;
   context_.appState->closeEndDrawer = nullptr;
   context_.appState->isEndDrawerOpen = false;
