@@ -236,6 +236,9 @@ TEST_F(PlaybackPartsTest, SliderShowsOnHoverUnlessAlwaysShown) {
     e->crossing.window = GDK_WINDOW(g_object_ref(volume->get_window()->gobj()));
     e->crossing.detail = detail;
     e->crossing.mode = GDK_CROSSING_NORMAL;
+    // Where the pointer went: off the control (a leave onto the button is
+    // told by its detail).
+    e->crossing.x_root = e->crossing.y_root = -100;
     gtk_widget_event(GTK_WIDGET(volume->gobj()), e);
     gdk_event_free(e);
   };
