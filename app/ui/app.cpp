@@ -8,27 +8,27 @@
 
 #include "core/config/config.h"
 #include "core/log/logger.h"
-#include "state/app_state.h"
-#include "state/appearance_state.h"
+#include "core/stores/file_cache.h"
 #include "core/utils/event_registrar.h"
 #include "input/selection_state.h"
-#include "core/stores/file_cache.h"
 #include "library/cache/thumbnail_cache.h"
 #include "library/fs_source/fs_source.h"
-#include "ui/platform/window_manager.h"
 #include "playback/gst/gst_audio_player.h"
 #include "playback/media_session/audio_handler.h"
-#include "state/playback_state.h"
 #include "plugins/downloads/downloads_state.h"
 #include "plugins/downloads/track_saver.h"
 #include "plugins/manager/plugin_manager.h"
-#include "ui/dialogs/dialogs.h"
+#include "state/app_state.h"
+#include "state/appearance_state.h"
+#include "state/playback_state.h"
 #include "ui/actions/snack_bar.h"
 #include "ui/actions/tap_handlers.h"
 #include "ui/appearance/appearance_theme.h"
+#include "ui/dialogs/dialogs.h"
 #include "ui/home/home_screen.h"
 #include "ui/keyboard_bridge.h"
 #include "ui/library/thumbnail_loader.h"
+#include "ui/platform/window_manager.h"
 #include "ui/theme/theme_css.h"
 
 namespace tw {
@@ -104,6 +104,15 @@ App::App(Gtk::Window& window, std::unique_ptr<MyAudioHandler> handler)
 
   set_can_focus(true);
   signal_map().connect([this] { onFirstFrame(); });
+}
+
+bool App::on_focus(Gtk::DirectionType direction) {
+  // The root holds the keyboard focus only while no control does (it keeps
+  // a text field from taking it at start); Tab goes on into the controls.
+  set_can_focus(false);
+  const bool moved = Gtk::EventBox::on_focus(direction);
+  set_can_focus(true);
+  return moved;
 }
 
 PluginSourceEnv App::pluginEnv() {

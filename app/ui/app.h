@@ -52,6 +52,9 @@ class App : public Gtk::EventBox {
   PlaybackState& playbackState() const { return *playbackState_; }
   AppState& appState() const { return *appState_; }
 
+ protected:
+  bool on_focus(Gtk::DirectionType direction) override;
+
  private:
   App(Gtk::Window& window, std::unique_ptr<MyAudioHandler> handler);
   void onFirstFrame();

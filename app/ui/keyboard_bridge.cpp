@@ -28,12 +28,35 @@ bool isTextInput(Gtk::Widget* widget) {
   return dynamic_cast<Gtk::Entry*>(widget) != nullptr;
 }
 
+bool isTabKey(unsigned int keyval) {
+  return keyval == GDK_KEY_Tab || keyval == GDK_KEY_ISO_Left_Tab || keyval == GDK_KEY_KP_Tab;
+}
+
+// Keys that use the control the toolkit's focus is on (move a slider, press
+// a button, open a drop-down).
+bool isControlKey(unsigned int keyval) {
+  switch (keyval) {
+    case GDK_KEY_Left:
+    case GDK_KEY_Right:
+    case GDK_KEY_Up:
+    case GDK_KEY_Down:
+    case GDK_KEY_Home:
+    case GDK_KEY_End:
+    case GDK_KEY_Page_Up:
+    case GDK_KEY_Page_Down:
+    case GDK_KEY_Return:
+    case GDK_KEY_KP_Enter:
+    case GDK_KEY_space:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // Keys the focus states move with; the toolkit must not also move its own
 // focus with them.
 bool isNavigationKey(unsigned int keyval) {
   switch (keyval) {
-    case GDK_KEY_Tab:
-    case GDK_KEY_ISO_Left_Tab:
     case GDK_KEY_Left:
     case GDK_KEY_Right:
     case GDK_KEY_Up:
@@ -82,6 +105,14 @@ KeyboardBridge::KeyboardBridge(UiContext& context, Gtk::Window& window)
       [this](GdkEventKey* event) { return onKey(event, true); }, false);
   release_ = window_.signal_key_release_event().connect(
       [this](GdkEventKey* event) { return onKey(event, false); }, false);
+  // Focus moved by anything but a key (a click, a page that went away) ends
+  // walking the controls with Tab: the keys go back to the panes.
+  click_ = window_.signal_set_focus().connect([this](Gtk::Widget* widget) {
+    GdkEvent* event = gtk_get_current_event();
+    const bool byKey = event && event->type == GDK_KEY_PRESS;
+    if (event) gdk_event_free(event);
+    if (!widget || !byKey) tabbing_ = false;
+  });
 
   focusSub_ = Subscription(*focus_, [this] { refreshHighlights(); });
   // A new page lands the body focus on its first visible row.
@@ -92,6 +123,7 @@ KeyboardBridge::KeyboardBridge(UiContext& context, Gtk::Window& window)
 KeyboardBridge::~KeyboardBridge() {
   press_.disconnect();
   release_.disconnect();
+  click_.disconnect();
   setActionsMenuListener({});
   setInputFocusListener({});
   focusSub_.reset();
@@ -161,6 +193,23 @@ bool KeyboardBridge::onKey(GdkEventKey* event, bool press) {
     focus_->onUnfocusInput();
   const auto code = keyCodeOf(key.type, key.keyval, key.modifierState, false);
   const bool bound = keyboard_.isRegistered(code);
+  // Tab and Shift+Tab, when no binding takes them, walk the toolkit's own
+  // focus chain over every control; the keys that use a control then go to
+  // it until Escape (or a click) hands the keyboard back to the panes.
+  if (!inField && !bound && isTabKey(event->keyval)) {
+    if (press) tabbing_ = true;
+    return false;
+  }
+  if (tabbing_ && focused && !inField) {
+    if (event->keyval == GDK_KEY_Escape) {
+      if (press) {
+        tabbing_ = false;
+        window_.unset_focus();
+      }
+      return true;
+    }
+    if (isControlKey(event->keyval)) return false;
+  }
   keyboard_.keyboardHandle(key);
   if (inField) return false;
   // Outside text fields the arrows and Tab belong to the focus states, and a

@@ -47,7 +47,9 @@ class KeyboardBridge {
   bool wasOnSidebar_ = false;
   Subscription focusSub_;
   Subscription appSub_;
-  sigc::connection press_, release_;
+  sigc::connection press_, release_, click_;
+  // The keyboard walks the controls with Tab (the toolkit's focus chain).
+  bool tabbing_ = false;
   Lifetime lifetime_;
 };
 

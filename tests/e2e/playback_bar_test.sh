@@ -48,5 +48,36 @@ park_pointer
 tw_poll 5000 slider_gone || fail "the slider stays after the pointer left the control"
 tw_pass "a. the pointer over the speaker shows the volume slider, which stays under it, saves a clicked volume ($(saved_volume)) and goes when the pointer leaves"
 
+# ---- b. the keyboard alone: Tab walks the controls with a focus mark, up
+# to the speaker and onto the volume slider, whose arrow keys set the volume
+STEP=b
+focused() {
+  local states
+  states=$(at --role "$1" states "$2" 2>/dev/null) || return 1
+  grep -qx focused <<<"$states"
+}
+point_inside
+volume_before=$(saved_volume)
+tabs=0
+until focused "push button" Volume; do
+  tabs=$((tabs + 1))
+  [ "$tabs" -le 80 ] || fail "80 presses of Tab never reached the speaker button"
+  xdotool key Tab
+  sleep 0.05
+done
+tw_poll 5000 slider_shown || fail "the speaker reached by Tab shows no volume slider"
+xdotool key Tab
+tw_poll 5000 focused slider Volume || fail "Tab from the speaker did not reach the volume slider"
+xdotool key Left Left Left Left Left
+tw_poll 5000 volume_saved_near "$("$TW_PYTHON" -c "print($volume_before - 0.1)")" ||
+  fail "five Left presses on the slider moved the saved volume from $volume_before to $(saved_volume)"
+# Escape hands the keyboard back: the player's own keys work again.
+mark=$(log_mark)
+xdotool key Escape
+tw_poll 5000 slider_gone || fail "the slider stays after Escape took the keyboard off it"
+xdotool key Return
+expect_playing "Quiet Harbour" "" "Enter on the list after Escape"
+tw_pass "b. Tab reaches the speaker ($tabs presses) and the slider, whose Left key lowers the saved volume to $(saved_volume); Escape gives the keys back to the list"
+
 close_app main
-echo "playback bar: 1 passed, 0 failed"
+echo "playback bar: 2 passed, 0 failed"
