@@ -72,8 +72,9 @@ click_button Menu
 tw_poll 10000 has_button Settings || fail "the menu button opened no drawer; buttons: $(buttons_now | tr '\n' ',')"
 sleep 0.3 # the slide
 after=$(brightness_at $spot_x $spot_y)
-[ -n "$before" ] && [ -n "$after" ] && [ "$after" -lt "$before" ] ||
+if [ -z "$before" ] || [ -z "$after" ] || [ "$after" -ge "$before" ]; then
   fail "the page beside the open drawer is not dimmed (brightness $before before, $after after)"
+fi
 click_button Appearance
 tw_poll 10000 lacks_button Settings || fail "choosing Appearance in the drawer left it open"
 mark=$(log_mark)

@@ -72,7 +72,6 @@ xdotool key Left Left Left Left Left
 tw_poll 5000 volume_saved_near "$("$TW_PYTHON" -c "print($volume_before - 0.1)")" ||
   fail "five Left presses on the slider moved the saved volume from $volume_before to $(saved_volume)"
 # Escape hands the keyboard back: the player's own keys work again.
-mark=$(log_mark)
 xdotool key Escape
 tw_poll 5000 slider_gone || fail "the slider stays after Escape took the keyboard off it"
 xdotool key Return
