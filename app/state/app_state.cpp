@@ -66,8 +66,8 @@ std::shared_ptr<FsSource> AppState::buildTempFsSource(const std::string& path) {
   logger_.debug("_buildTempFsSource filepath=" + path);
   logger_.log("Creating TempFsSource");
   auto temp = std::make_shared<FsSource>(
-      "TempFsSource", FsSource::Folders{config_.cliDir, config_.cliPlaylistsDir}, commands_, config_,
-      [this] { return reloadFsSource(); }, [this] { return toSource("TempFsSource"); },
+      "TempFsSource", FsSource::Folders{config_.cliDir, config_.cliPlaylistsDir}, commands_,
+      config_, [this] { return reloadFsSource(); }, [this] { return toSource("TempFsSource"); },
       [this] { notify(); });
   temp->setDurationProbe(
       [this](std::string file) { return durationProbe_.probeAsync(std::move(file)); });
@@ -402,8 +402,11 @@ bool AppState::back() {
     notify();
     return false;
   }
+  // The source changes its page here: screens hear of it afterwards, or
+  // they would show the page it is leaving.
+  const bool atRoot = currentSource_->back();
   notify();
-  return currentSource_->back();
+  return atRoot;
 }
 
 bool AppState::canBack() const {

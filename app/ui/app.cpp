@@ -30,6 +30,7 @@
 #include "ui/actions/snack_bar.h"
 #include "ui/actions/tap_handlers.h"
 #include "ui/appearance/appearance_theme.h"
+#include "ui/dialogs/dialogs.h"
 #include "ui/home/home_screen.h"
 #include "ui/keyboard_bridge.h"
 #include "ui/library/thumbnail_loader.h"
@@ -125,6 +126,15 @@ App::App(Gtk::Window& window, std::unique_ptr<MyAudioHandler> handler)
 
   set_can_focus(true);
   signal_map().connect([this] { onFirstFrame(); });
+}
+
+bool App::on_focus(Gtk::DirectionType direction) {
+  // The root holds the keyboard focus only while no control does (it keeps
+  // a text field from taking it at start); Tab goes on into the controls.
+  set_can_focus(false);
+  const bool moved = Gtk::EventBox::on_focus(direction);
+  set_can_focus(true);
+  return moved;
 }
 
 PluginSourceEnv App::pluginEnv() {

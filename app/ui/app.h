@@ -57,6 +57,9 @@ class App : public Gtk::EventBox {
   AppState& appState() const { return *appState_; }
   NetworkState& networkState() const { return *network_; }
 
+ protected:
+  bool on_focus(Gtk::DirectionType direction) override;
+
  private:
   App(Gtk::Window& window, std::unique_ptr<MyAudioHandler> handler);
   void onFirstFrame();

@@ -28,12 +28,35 @@ bool isTextInput(Gtk::Widget* widget) {
   return dynamic_cast<Gtk::Entry*>(widget) != nullptr;
 }
 
+bool isTabKey(unsigned int keyval) {
+  return keyval == GDK_KEY_Tab || keyval == GDK_KEY_ISO_Left_Tab || keyval == GDK_KEY_KP_Tab;
+}
+
+// Keys that use the control the toolkit's focus is on (move a slider, press
+// a button, open a drop-down).
+bool isControlKey(unsigned int keyval) {
+  switch (keyval) {
+    case GDK_KEY_Left:
+    case GDK_KEY_Right:
+    case GDK_KEY_Up:
+    case GDK_KEY_Down:
+    case GDK_KEY_Home:
+    case GDK_KEY_End:
+    case GDK_KEY_Page_Up:
+    case GDK_KEY_Page_Down:
+    case GDK_KEY_Return:
+    case GDK_KEY_KP_Enter:
+    case GDK_KEY_space:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // Keys the focus states move with; the toolkit must not also move its own
 // focus with them.
 bool isNavigationKey(unsigned int keyval) {
   switch (keyval) {
-    case GDK_KEY_Tab:
-    case GDK_KEY_ISO_Left_Tab:
     case GDK_KEY_Left:
     case GDK_KEY_Right:
     case GDK_KEY_Up:
@@ -92,6 +115,14 @@ KeyboardBridge::KeyboardBridge(UiContext& context, Gtk::Window& window)
       [this](GdkEventKey* event) { return onKey(event, true); }, false);
   release_ = window_.signal_key_release_event().connect(
       [this](GdkEventKey* event) { return onKey(event, false); }, false);
+  // Focus moved by anything but a key (a click, a page that went away) ends
+  // walking the controls with Tab: the keys go back to the panes.
+  click_ = window_.signal_set_focus().connect([this](Gtk::Widget* widget) {
+    GdkEvent* event = gtk_get_current_event();
+    const bool byKey = event && event->type == GDK_KEY_PRESS;
+    if (event) gdk_event_free(event);
+    if (!widget || !byKey) tabbing_ = false;
+  });
 
   focusSub_ = Subscription(*focus_, [this] { refreshHighlights(); });
   // A new page lands the body focus on its first visible row.
@@ -102,6 +133,7 @@ KeyboardBridge::KeyboardBridge(UiContext& context, Gtk::Window& window)
 KeyboardBridge::~KeyboardBridge() {
   press_.disconnect();
   release_.disconnect();
+  click_.disconnect();
   setActionsMenuListener({});
   setInputFocusListener({});
   focusSub_.reset();
@@ -193,11 +225,36 @@ bool KeyboardBridge::onKey(GdkEventKey* event, bool press) {
     held_.erase(event->hardware_keycode);
   }
   keyboard_.lastKeyCodesNotifier(key);
+  // Keys typed into a text field run only the field's own bindings (leave
+  // it, move through suggestions), whether or not the field reported its
+  // focus: a field that took the focus while hidden never does.
+  Gtk::Widget* focused = window_.get_focus();
+  const bool inField = isTextInput(focused);
+  if (inField && &focus_->current() != focus_->inputState.get())
+    focus_->onFocusInput(focused);
+  else if (!inField && &focus_->current() == focus_->inputState.get())
+    focus_->onUnfocusInput();
   const auto code = keyCodeOf(key.type, key.keyval, key.modifierState, false);
   const bool bound = keyboard_.isRegistered(code);
+  // Tab and Shift+Tab, when no binding takes them, walk the toolkit's own
+  // focus chain over every control; the keys that use a control then go to
+  // it until Escape (or a click) hands the keyboard back to the panes.
+  if (!inField && !bound && isTabKey(event->keyval)) {
+    if (press) tabbing_ = true;
+    return false;
+  }
+  if (tabbing_ && focused && !inField) {
+    if (event->keyval == GDK_KEY_Escape) {
+      if (press) {
+        tabbing_ = false;
+        window_.unset_focus();
+      }
+      return true;
+    }
+    if (isControlKey(event->keyval)) return false;
+  }
   keyboard_.keyboardHandle(key);
-  Gtk::Widget* focused = window_.get_focus();
-  if (isTextInput(focused)) return false;
+  if (inField) return false;
   // Outside text fields the arrows and Tab belong to the focus states, and a
   // key a binding used must not also press the focused button.
   return isNavigationKey(event->keyval) || (bound && press);
@@ -221,13 +278,20 @@ void KeyboardBridge::refreshHighlights() {
     const int index = state == "BodyNav" ? nav.focusIdx : -1;
     if (list->focusIndex() != index) list->setFocusIndex(index);
   }
-  // In the narrow layout the sidebar lives in the drawer: it opens while the
-  // keyboard is on it.
+  // In the narrow layout the sidebar lives in the drawer: it opens when the
+  // keyboard moves onto it, and when it closes under the keyboard (a page
+  // was chosen) the keyboard goes back to the page.
+  const bool onSidebar = state == "SidebarNav";
+  const bool cameToSidebar = onSidebar && !wasOnSidebar_;
+  wasOnSidebar_ = onSidebar;
   if (auto* page = MainPage::active()) {
-    const bool onSidebar = state == "SidebarNav";
-    if (onSidebar && !page->isDrawerOpen()) {
+    if (cameToSidebar && !page->isDrawerOpen()) {
       page->openDrawer();
       drawerOpenedByKeys_ = true;
+    } else if (onSidebar && !cameToSidebar && !page->isDrawerOpen()) {
+      drawerOpenedByKeys_ = false;
+      f._swapState(*f.bodyNavState);
+      return;
     } else if (!onSidebar && drawerOpenedByKeys_) {
       drawerOpenedByKeys_ = false;
       if (page->isDrawerOpen()) page->closeDrawer();

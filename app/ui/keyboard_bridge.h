@@ -55,9 +55,12 @@ class KeyboardBridge {
   std::unique_ptr<FocusManagerState> focus_;
   std::set<unsigned int> held_;
   bool drawerOpenedByKeys_ = false;
+  bool wasOnSidebar_ = false;
   Subscription focusSub_;
   Subscription appSub_;
-  sigc::connection press_, release_;
+  sigc::connection press_, release_, click_;
+  // The keyboard walks the controls with Tab (the toolkit's focus chain).
+  bool tabbing_ = false;
   Lifetime lifetime_;
 };
 

@@ -15,4 +15,9 @@ void discard(Gtk::Container& parent, Gtk::Widget* child);
 // Every child of `parent`.
 void discardChildren(Gtk::Container& parent);
 
+// A control inside a scrolling page (a slider, say) takes the mouse wheel
+// only while it has the keyboard focus; otherwise the wheel scrolls the page
+// under the pointer instead of changing the setting.
+void wheelOnlyWhenFocused(Gtk::Widget& control);
+
 }  // namespace tw::ui

@@ -8,9 +8,9 @@
 
 #include "core/async/main_loop.h"
 #include "core/config/config.h"
-#include "state/app_state.h"
 #include "core/texts/lang.h"
 #include "library/fs_source/fs_source.h"
+#include "state/app_state.h"
 #include "support/music_fixtures.h"
 #include "ui/home/home_screen.h"
 #include "ui/home/main_page.h"
@@ -121,6 +121,55 @@ TEST_F(HomeScreenTest, ContentChangesRedrawThePageAndNewItemsRebuildIt) {
   appState->notifyListeners();
   ASSERT_TRUE(pumpUntil([&] { return body->sectionsView() != built; }));
   EXPECT_EQ(body->sectionsView()->list()->rowCount(), 2);
+}
+
+// Every way back (from a search, from a group's page, from a tab) changes
+// the page in the state; the body must show that page at once, not the one
+// before it.
+TEST_F(HomeScreenTest, GoingBackShowsThePageTheStateIsOn) {
+  useLibrary({"Banana", "Apple", "Cherry"});
+  auto* body = Gtk::make_managed<ui::PageBody>(context);
+  show(*body, 1600, 800);
+  const auto showsCurrentPage = [&] {
+    auto* view = body->sectionsView();
+    return view && view->page() == appState->currPage();
+  };
+  ASSERT_TRUE(pumpUntil(showsCurrentPage));
+  auto tracksPage = appState->currPage();
+
+  auto searching = appState->currentSource().searchAsync("an");
+  runUntilDone(searching);
+  ASSERT_TRUE(pumpUntil(showsCurrentPage));
+  ASSERT_NE(appState->currPage(), tracksPage);
+  appState->back();
+  settle();
+  EXPECT_EQ(appState->currPage(), tracksPage);
+  EXPECT_TRUE(showsCurrentPage()) << "the search results stay after going back";
+
+  auto toArtists = appState->chooseTabAsync(2);
+  runUntilDone(toArtists);
+  auto artistsPage = appState->currPage();
+  auto opening = appState->tapItemAsync(0, -1);
+  runUntilDone(opening);
+  ASSERT_NE(appState->currPage(), artistsPage);
+  ASSERT_TRUE(pumpUntil(showsCurrentPage));
+  appState->back();
+  settle();
+  EXPECT_EQ(appState->currPage(), artistsPage);
+  EXPECT_TRUE(showsCurrentPage()) << "the artist's page stays after going back";
+}
+
+// Dragging a pane's edge lays the panes out again at the new width.
+TEST_F(HomeScreenTest, DraggedSeparatorsTakeTheirNewWidths) {
+  auto* page = Gtk::make_managed<ui::MainPageWide>(context);
+  show(*page, 1200, 700);
+  ASSERT_TRUE(pumpUntil([&] { return page->sidebar().get_allocated_width() > 1; }));
+  settle(std::chrono::milliseconds(300));
+  const int before = page->sidebar().get_allocated_width();
+  page->dragSidebar(page->fractions().sidebar, 120, true);
+  EXPECT_TRUE(pumpUntil([&] { return page->sidebar().get_allocated_width() >= before + 100; }))
+      << "the sidebar stays " << page->sidebar().get_allocated_width() << " px wide";
+  EXPECT_EQ(context.config->getNumber("sidebarWidthPercentage"), page->fractions().sidebar);
 }
 
 TEST_F(HomeScreenTest, FolderChooserReplacesThePageUntilAFolderIsSet) {

@@ -2,17 +2,19 @@
 // text's timing, the volume control with the real settings.
 
 #include <gdk/gdk.h>
+#include <gtkmm/adjustment.h>
 #include <gtkmm/box.h>
+#include <gtkmm/scrolledwindow.h>
 
 #include <cmath>
 #include <optional>
 #include <vector>
 
 #include "core/config/config.h"
-#include "state/app_state.h"
 #include "input/selection_state.h"
 #include "library/cache/thumbnail_cache.h"
 #include "playback/playback.h"
+#include "state/app_state.h"
 #include "state/playback_state.h"
 #include "support/captured_output.h"
 #include "ui/playback/bottom_controls_wide.h"
@@ -236,6 +238,9 @@ TEST_F(PlaybackPartsTest, SliderShowsOnHoverUnlessAlwaysShown) {
     e->crossing.window = GDK_WINDOW(g_object_ref(volume->get_window()->gobj()));
     e->crossing.detail = detail;
     e->crossing.mode = GDK_CROSSING_NORMAL;
+    // Where the pointer went: off the control (a leave onto the button is
+    // told by its detail).
+    e->crossing.x_root = e->crossing.y_root = -100;
     gtk_widget_event(GTK_WIDGET(volume->gobj()), e);
     gdk_event_free(e);
   };
@@ -248,6 +253,56 @@ TEST_F(PlaybackPartsTest, SliderShowsOnHoverUnlessAlwaysShown) {
 
   volume->setAlwaysShowSlider(true);
   EXPECT_TRUE(volume->isSliderShown());
+}
+
+// A wheel turned over a slider of a scrolling page scrolls the page; only a
+// slider with the keyboard focus takes the wheel.
+TEST_F(PlaybackPartsTest, SliderInAScrollingPageTakesTheWheelOnlyWhenFocused) {
+  std::vector<double> reported;
+  auto* slider =
+      Gtk::make_managed<ui::DoubleSlider>(20, 5, [&](double v) { reported.push_back(v); });
+  slider->set_size_request(300, -1);
+  auto* column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL);
+  column->pack_start(*slider, false, false);
+  auto* filler = Gtk::make_managed<Gtk::Box>();
+  filler->set_size_request(-1, 2000);
+  column->pack_start(*filler, false, false);
+  auto* scroller = Gtk::make_managed<Gtk::ScrolledWindow>();
+  scroller->add(*column);
+  show(*scroller, 400, 300);
+  settle();
+
+  // The slider's own input window, where the pointer's events arrive.
+  GdkWindow* input = nullptr;
+  for (GList* w = gdk_window_peek_children(slider->get_window()->gobj()); w; w = w->next) {
+    gpointer owner = nullptr;
+    gdk_window_get_user_data(GDK_WINDOW(w->data), &owner);
+    if (owner == slider->gobj()) input = GDK_WINDOW(w->data);
+  }
+  ASSERT_NE(input, nullptr);
+  auto wheelDown = [&] {
+    GdkEvent* e = gdk_event_new(GDK_SCROLL);
+    e->scroll.window = GDK_WINDOW(g_object_ref(input));
+    e->scroll.direction = GDK_SCROLL_DOWN;
+    e->scroll.send_event = TRUE;
+    e->scroll.time = GDK_CURRENT_TIME;
+    e->scroll.x = 150;
+    e->scroll.y = 5;
+    gdk_event_set_device(e, gdk_seat_get_pointer(gdk_display_get_default_seat(
+                                gdk_window_get_display(e->scroll.window))));
+    gtk_main_do_event(e);
+    gdk_event_free(e);
+    settle();
+  };
+  window->unset_focus();
+  wheelDown();
+  EXPECT_DOUBLE_EQ(slider->get_value(), 5) << "the wheel moved a slider it only passed over";
+  EXPECT_TRUE(reported.empty());
+  EXPECT_GT(scroller->get_vadjustment()->get_value(), 0) << "the page did not scroll";
+
+  slider->grab_focus();
+  wheelDown();
+  EXPECT_NE(slider->get_value(), 5) << "a focused slider ignores the wheel";
 }
 
 TEST_F(PlaybackPartsTest, NumberSliderLabelsWholeNumbersAndReportsOnRelease) {

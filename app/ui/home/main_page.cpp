@@ -8,10 +8,10 @@
 
 #include "core/async/main_loop.h"
 #include "core/log/logger.h"
-#include "state/app_state.h"
-#include "core/texts/lang.h"
 #include "core/model/page.h"
+#include "core/texts/lang.h"
 #include "library/source.h"
+#include "state/app_state.h"
 #include "state/playback_state.h"
 #include "ui/actions/selection_bar.h"
 #include "ui/home/downloads_indicator.h"
@@ -131,7 +131,10 @@ MainPage::MainPage(UiContext& context) : context_(context) {
 }
 
 MainPage::~MainPage() {
-  if (gActive == this) gActive = nullptr;
+  // A page replaced by a newer one is freed after that one took its place:
+  // what the state holds belongs to the newer page then.
+  if (gActive != this) return;
+  gActive = nullptr;
   context_.appState->closeDrawer = nullptr;
   context_.appState->closeEndDrawer = nullptr;
   context_.appState->isEndDrawerOpen = false;
@@ -162,7 +165,11 @@ Gtk::Widget& MainPage::buildTopBar() {
   titleBox_->pack_start(*up_, false, false);
   bar->pack_start(*titleBox_, true, true);
   search_ = Gtk::make_managed<SearchBox>(context_, true);
+  // Its parts are shown now: the bar's show_all skips a widget kept out of
+  // it, so showing the box later would show an empty box.
+  search_->show_all();
   search_->set_no_show_all(true);
+  search_->hide();
   search_->set_valign(Gtk::ALIGN_CENTER);
   bar->pack_start(*search_, true, true);
 
@@ -248,7 +255,6 @@ void MainPage::refresh() {
   leading_->get_accessible()->set_name(app.isSearchOpen ? lang().Back : lang().Menu);
   titleBox_->set_visible(!searchShown);
   search_->set_visible(searchShown);
-  if (searchShown) search_->show_all();
   title_->set_text(app.headlineTitle());
   up_->set_visible(app.canBack());
   sourceSettings_->set_visible(onSource && has("settings"));

@@ -7,12 +7,12 @@
 
 #include "core/config/config.h"
 #include "core/log/logger.h"
-#include "state/app_state.h"
 #include "core/texts/lang.h"
 #include "library/source.h"
+#include "state/app_state.h"
 #include "ui/actions/selection_bar.h"
-#include "ui/home/fraction_panes.h"
 #include "ui/home/downloads_indicator.h"
+#include "ui/home/fraction_panes.h"
 #include "ui/home/header_parts.h"
 #include "ui/home/nav_frame.h"
 #include "ui/home/search_box.h"
@@ -51,10 +51,10 @@ MainPageWide::MainPageWide(UiContext& context)
   queue->show_all();
   rightSeparator_->set_no_show_all(true);
   rightPanel_->set_no_show_all(true);
-  auto* row = Gtk::make_managed<FractionPanes>(
+  panes_ = Gtk::make_managed<FractionPanes>(
       *sidebar_, leftSeparator, *frame_, *rightSeparator_, *rightPanel_,
       [this] { return fractions_.sidebar; }, [this] { return fractions_.rightPanel; });
-  pack_start(*row, true, true);
+  pack_start(*panes_, true, true);
 
   pack_start(*Gtk::make_managed<BottomControlsWide>(), false, false);
 
@@ -201,7 +201,9 @@ void MainPageWide::on_size_allocate(Gtk::Allocation& allocation) {
 void MainPageWide::applyWidths() {
   rightPanel_->set_visible(fractions_.isRightPanelOpen);
   rightSeparator_->set_visible(fractions_.isRightPanelOpen);
-  queue_resize();
+  // The panes read the fractions when they lay out: a resize queued on this
+  // box alone would not reach them when its own size stays the same.
+  panes_->queue_resize();
 }
 
 void MainPageWide::refreshHeader() {

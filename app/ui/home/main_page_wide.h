@@ -14,6 +14,7 @@
 namespace tw::ui {
 
 struct UiContext;
+class FractionPanes;
 class NavFrame;
 class SearchBox;
 class Sidebar;
@@ -57,6 +58,7 @@ class MainPageWide : public Gtk::Box {
   Gtk::Button* lyricsToggle_ = nullptr;
   Gtk::Button* panelToggle_ = nullptr;
   Sidebar* sidebar_ = nullptr;
+  FractionPanes* panes_ = nullptr;
   NavFrame* frame_ = nullptr;
   Gtk::Widget* rightSeparator_ = nullptr;
   Gtk::Box* rightPanel_ = nullptr;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/widget_utils.h"
+
 namespace tw::ui {
 
 DoubleSlider::DoubleSlider(double max, double value, std::function<void(double)> onChanged)
@@ -11,6 +13,8 @@ DoubleSlider::DoubleSlider(double max, double value, std::function<void(double)>
   set_round_digits(0);
   follow(std::clamp(value, 0.0, std::max(1.0, max)));
   setDragLabel([](double v) { return label(v); });
+  // Number sliders live in scrolling pages (appearance, settings).
+  wheelOnlyWhenFocused(*this);
   signalCommit.connect([onChanged = std::move(onChanged)](double v) {
     if (onChanged) onChanged(v);
   });

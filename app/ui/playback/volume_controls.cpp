@@ -15,6 +15,17 @@
 
 namespace tw::ui {
 
+namespace {
+
+bool isKeyEventNow() {
+  GdkEvent* event = gtk_get_current_event();
+  const bool key = event && (event->type == GDK_KEY_PRESS || event->type == GDK_KEY_RELEASE);
+  if (event) gdk_event_free(event);
+  return key;
+}
+
+}  // namespace
+
 double savedVolume() {
   try {
     if (auto v = ctx().config->getNumber("volume")) return std::clamp(*v, 0.0, 1.0);
@@ -63,18 +74,41 @@ VolumeControls::VolumeControls(bool alwaysShowSlider)
   box_.pack_start(revealer_, false, false);
   add(box_);
 
-  signal_enter_notify_event().connect([this](GdkEventCrossing*) {
-    hovered_ = true;
-    updateSliderShown();
-    return false;
-  });
-  signal_leave_notify_event().connect([this](GdkEventCrossing* e) {
-    // Moving onto the button or the slider is still over the control.
-    if (e->detail == GDK_NOTIFY_INFERIOR) return false;
-    hovered_ = false;
-    updateSliderShown();
-    return false;
-  });
+  // The button and the slider have input windows of their own, beside this
+  // box's rather than inside it: the pointer can reach them without ever
+  // crossing this box. Each part reports its crossings, and a leave counts
+  // only when the pointer is outside the whole control.
+  for (Gtk::Widget* part : {static_cast<Gtk::Widget*>(this), static_cast<Gtk::Widget*>(&button_),
+                            static_cast<Gtk::Widget*>(&slider_)}) {
+    part->add_events(Gdk::ENTER_NOTIFY_MASK | Gdk::LEAVE_NOTIFY_MASK);
+    part->signal_enter_notify_event().connect(
+        [this](GdkEventCrossing*) {
+          setHovered(true);
+          return false;
+        },
+        false);
+    part->signal_leave_notify_event().connect(
+        [this](GdkEventCrossing* e) {
+          // Into a window inside the part is still over the control.
+          if (e->detail == GDK_NOTIFY_INFERIOR) return false;
+          setHovered(isInside(e->x_root, e->y_root));
+          return false;
+        },
+        false);
+    // The slider shows while the keyboard is on the control too (not when a
+    // click took the focus: it would stay after the pointer left).
+    part->signal_focus_in_event().connect([this](GdkEventFocus*) {
+      keyFocus_ = isKeyEventNow();
+      updateSliderShown();
+      return false;
+    });
+    part->signal_focus_out_event().connect([this](GdkEventFocus*) {
+      keyFocus_ = false;
+      updateSliderShown();
+      return false;
+    });
+  }
+  slider_.get_accessible()->set_name(lang().Volume);
   updateSliderShown();
   redrawIcon();
 }
@@ -112,8 +146,24 @@ void VolumeControls::redrawIcon() {
   icons::setIcon(icon_, iconName_, 20);
 }
 
+void VolumeControls::setHovered(bool hovered) {
+  hovered_ = hovered;
+  updateSliderShown();
+}
+
+bool VolumeControls::isInside(double xRoot, double yRoot) const {
+  auto window = get_window();
+  if (!window) return false;
+  int originX = 0, originY = 0;
+  window->get_origin(originX, originY);
+  const auto a = get_allocation();
+  const double x = xRoot - originX, y = yRoot - originY;
+  return x >= a.get_x() && x < a.get_x() + a.get_width() && y >= a.get_y() &&
+         y < a.get_y() + a.get_height();
+}
+
 void VolumeControls::updateSliderShown() {
-  revealer_.set_reveal_child(always_ || hovered_);
+  revealer_.set_reveal_child(always_ || hovered_ || keyFocus_);
 }
 
 }  // namespace tw::ui

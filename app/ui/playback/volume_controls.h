@@ -38,11 +38,15 @@ class VolumeControls : public Gtk::EventBox {
   void commit(double volume);
   void setMuted(bool muted);
   void redrawIcon();
+  void setHovered(bool hovered);
+  // Whether a point of the screen lies on the control.
+  bool isInside(double xRoot, double yRoot) const;
   void updateSliderShown();
 
   bool muted_ = false;
   bool always_ = false;
   bool hovered_ = false;
+  bool keyFocus_ = false;
   const char* iconName_ = nullptr;
   Gtk::Box box_;
   Gtk::Button button_;

@@ -93,6 +93,9 @@ window.tw-root { background-color: @bg@; @wallpaper@ }
 .tw-popup .tw-suggestion-row:hover { background-color: @hover@; }
 .tw-popup .tw-suggestion-row.tw-focused { background-color: @focus@; }
 .tw-root .tw-bottom-sheet { background-color: @card@; border-radius: 15px 15px 0 0; }
+.tw-root button:focus, .tw-root scale:focus, .tw-root checkbutton:focus,
+.tw-root radiobutton:focus, .tw-root switch:focus, .tw-popup button:focus {
+  outline: 2px solid @primary@; outline-offset: -2px; }
 )css";
 
 // The window's background picture, scaled to cover it, under the background

@@ -136,6 +136,13 @@ tw_app_stderr_without_atk_noise() {
   ' "$TW_WORK/logs/$1.err"
 }
 
+# The toolkit's complaints in a run's standard error: every GLib, GTK or GDK
+# critical, error or warning (each is a fault in how the player uses them),
+# the toolkit's own accessibility noise left out.
+tw_app_toolkit_complaints() {
+  tw_app_stderr_without_atk_noise "$1" | grep -E -- '-(CRITICAL|ERROR|WARNING) \*\*' || true
+}
+
 # Visible player windows: all of them, or only those of one pid (--all: by
 # default xdotool matches on the pid OR the name).
 tw_windows() { xdotool search --onlyvisible --name '^marrowdeck$' 2>/dev/null || true; }

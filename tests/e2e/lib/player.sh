@@ -263,15 +263,24 @@ start_app() {
 }
 
 # close_app RUN: closes the window; the run must end with status 0 and
-# without GLib/GTK criticals or errors.
+# without GLib/GTK criticals or errors. Toolkit warnings are counted and
+# shown; they fail the run once TW_STRICT_TOOLKIT_WARNINGS=1 (to become the
+# default when the known ones are gone).
 close_app() {
-  local rest
+  local rest complaints warnings
   STEP="close $1"
   tw_close_window "$WID"
   tw_wait_exit "$APP_PID" 10000
   APP_PID=""
   rest=$(tw_app_stderr_without_atk_noise "$1")
-  if [ "$TW_EXIT_STATUS" -ne 0 ] || grep -qE -- '-(CRITICAL|ERROR) \*\*' <<<"$rest"; then
+  complaints=$(tw_app_toolkit_complaints "$1")
+  warnings=$(grep -cE -- '-WARNING \*\*' <<<"$complaints" || true)
+  if [ "$warnings" -gt 0 ]; then
+    echo "note: run \"$1\" printed $warnings toolkit warnings, first: $(grep -m1 -E -- '-WARNING \*\*' <<<"$complaints")" >&2
+    [ "${TW_STRICT_TOOLKIT_WARNINGS:-0}" != 1 ] || fail "run \"$1\" printed toolkit warnings:
+$complaints"
+  fi
+  if [ "$TW_EXIT_STATUS" -ne 0 ] || grep -qE -- '-(CRITICAL|ERROR) \*\*' <<<"$complaints"; then
     fail "run \"$1\" ended with status $TW_EXIT_STATUS (0 expected; 139 is a segmentation fault); its standard error:
 ${rest:-(nothing)}"
   fi
