@@ -5,7 +5,7 @@ Everything it serves is generated when asked: tracks are short WAV tones,
 covers are PNG squares in a colour of their own and lyrics are timed (LRC).
 
     python3 demo_service.py [--port N] [--tracks N] [--seconds N]
-                            [--audio-dir DIR] [--slow-ms N]
+                            [--audio-dir DIR] [--slow-ms N] [--fault KIND]
 
 Prints one line {"port": N} when it listens and serves until stopped (or
 until standard input closes, with --until-stdin-closes).
@@ -23,6 +23,10 @@ Files:
                                          ID.m4a of that folder (the track's
                                          extension says which)
 With --slow-ms N every sound is sent in 4 KiB pieces N ms apart.
+With --fault KIND every sound misbehaves, to try a player's error handling:
+  close     half the sound, then the connection closes
+  overlong  4 KiB of junk sent after the announced length
+  stall     half the sound, then nothing until the client gives up
 """
 import argparse
 import functools
@@ -104,7 +108,7 @@ class Handler(BaseHTTPRequestHandler):
     def log_message(self, *args):
         pass
 
-    def send(self, body, kind="application/json", status=200, slow_ms=0):
+    def send(self, body, kind="application/json", status=200, slow_ms=0, fault=None):
         if not isinstance(body, bytes):
             body = json.dumps(body).encode()
         total = len(body)
@@ -129,6 +133,18 @@ class Handler(BaseHTTPRequestHandler):
             self.send_header("Content-Range", f"bytes {first}-{last}/{total}")
         self.end_headers()
         if self.command == "HEAD":
+            return
+        if fault in ("close", "stall"):
+            self.wfile.write(body[:len(body) // 2])
+            self.wfile.flush()
+            if fault == "stall":
+                # the client's next request on this connection or its closing ends the wait
+                self.rfile.read(1)
+            self.close_connection = True
+            return
+        if fault == "overlong":
+            self.wfile.write(body + b"\xff" * 4096)
+            self.close_connection = True
             return
         if not slow_ms:
             self.wfile.write(body)
@@ -177,7 +193,7 @@ class Handler(BaseHTTPRequestHandler):
             if not track:
                 return self.send(b"no such track", "text/plain", 404)
             return self.send(tone(int(track["id"][1:]), s.seconds), "audio/x-wav",
-                             slow_ms=s.slow_ms)
+                             slow_ms=s.slow_ms, fault=s.fault)
         if path.startswith("/audio/") and s.audio_dir:
             name, ext = os.path.splitext(path[len("/audio/"):])
             track = by_id.get(name)
@@ -185,7 +201,7 @@ class Handler(BaseHTTPRequestHandler):
                 return self.send(b"no such track", "text/plain", 404)
             with open(os.path.join(s.audio_dir, name + ext), "rb") as f:
                 kind = "audio/mpeg" if ext == ".mp3" else "audio/mp4"
-                return self.send(f.read(), kind, slow_ms=s.slow_ms)
+                return self.send(f.read(), kind, slow_ms=s.slow_ms, fault=s.fault)
         if path.startswith("/covers/") and path.endswith(".png"):
             name = path[len("/covers/"):-4]
             index = sum(name.encode()) if not name[1:].isdigit() else int(name[1:])
@@ -205,12 +221,15 @@ def main():
     parser.add_argument("--seconds", type=int, default=20)
     parser.add_argument("--audio-dir", help="serve ID.mp3 / ID.m4a files of this folder")
     parser.add_argument("--slow-ms", type=int, default=0, help="pause between 4 KiB pieces of sound")
+    parser.add_argument("--fault", choices=["close", "overlong", "stall"],
+                        help="every sound misbehaves this way")
     parser.add_argument("--until-stdin-closes", action="store_true")
     args = parser.parse_args()
     server = Server(("127.0.0.1", args.port), Handler)
     server.tracks, server.albums = catalogue(args.tracks, args.seconds, args.audio_dir)
     server.audio_dir = args.audio_dir
     server.slow_ms = args.slow_ms
+    server.fault = args.fault
     server.seconds = args.seconds
     print(json.dumps({"port": server.server_address[1]}), flush=True)
     if args.until_stdin_closes:

@@ -18,7 +18,8 @@ fs::path examplePluginsDir() {
   return fs::path(TW_TESTS_DIR).parent_path() / "examples" / "plugins";
 }
 
-DemoService::DemoService(int tracks, int seconds, std::string audioDir, int slowMs) {
+DemoService::DemoService(int tracks, int seconds, std::string audioDir, int slowMs,
+                         std::string fault) {
   int in[2], out[2];
   if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe failed");
   const std::string script = (examplePluginsDir() / "demo_service.py").string();
@@ -43,6 +44,10 @@ DemoService::DemoService(int tracks, int seconds, std::string audioDir, int slow
     if (!audioDir.empty()) {
       args.push_back("--audio-dir");
       args.push_back(audioDir);
+    }
+    if (!fault.empty()) {
+      args.push_back("--fault");
+      args.push_back(fault);
     }
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());

@@ -11,9 +11,11 @@ namespace tw::test {
 class DemoService {
  public:
   // `audioDir`: the service also serves the files t<N>.mp3 / t<N>.m4a of it as
-  // its tracks' sound; `slowMs`: sound goes out in 4 KiB pieces this far apart.
-  explicit DemoService(int tracks = 12, int seconds = 20, std::string audioDir = "",
-                       int slowMs = 0);
+  // its tracks' sound; `slowMs`: sound goes out in 4 KiB pieces this far apart;
+  // `fault`: how every sound misbehaves ("close", "overlong", "stall"; see the
+  // service's --fault).
+  explicit DemoService(int tracks = 12, int seconds = 20, std::string audioDir = "", int slowMs = 0,
+                       std::string fault = "");
   ~DemoService();
   DemoService(const DemoService&) = delete;
   DemoService& operator=(const DemoService&) = delete;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "core/async/main_loop.h"
 #include "core/model/dialog_funcs.h"
@@ -160,6 +161,74 @@ TEST_F(PluginSaveTest, AnAbortedDownloadLeavesNoFile) {
   EXPECT_EQ(snackBars, (std::vector<std::string>{"\"Morning 1\" was not downloaded"}));
   EXPECT_TRUE(fs::is_empty(music));
   EXPECT_TRUE(saved.empty());
+}
+
+// A server that breaks off or goes quiet fails the download; one that sends
+// junk past the announced length gets only the announced body saved.
+TEST_F(PluginSaveTest, AMisbehavingServerNeverLeavesABrokenFile) {
+  struct Case {
+    const char* fault;
+    bool userAborts;     // the transfer would wait for ever
+    const char* logged;  // "" when the track is saved
+  };
+  const std::vector<Case> cases = {
+      {"close", false, "Aborted or errored: Error: transfer closed with"},
+      {"stall", true, "Aborted or errored: AbortError: This operation was aborted"},
+      {"overlong", false, ""},
+  };
+  const std::string key = DownloadsState::fmt(DownloadType::download, "demo-source", "t0");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    const fs::path kept = music / "Morning 1.flac", track = music / "Morning 1.mp3";
+    test::writeFile(kept, "not to be touched");
+    test::DemoService service(3, 3, audio_->str(), 0, c.fault);
+    load(service);
+    auto action = downloadAction(0);
+    test::beginCapture();
+    auto running = action.onTap(dialogs);
+    if (c.userAborts) {
+      EXPECT_TRUE(iterateMainLoopUntil([&] { return downloads.has(key); }, 10s));
+      // lets the first half of the sound arrive before the user gives up
+      iterateMainLoopUntil([] { return false; }, 500ms);
+      downloads.removeAndSafeAbort_n(key);
+    }
+    runUntilDone(running, 30s);
+    const std::string out = test::endCapture();
+    EXPECT_TRUE(downloads.empty());
+    EXPECT_EQ(test::readFile(kept), "not to be touched");
+    std::set<fs::path> left;
+    for (const auto& entry : fs::directory_iterator(music)) left.insert(entry.path());
+    if (*c.logged) {
+      EXPECT_NE(out.find(c.logged), std::string::npos) << out;
+      EXPECT_EQ(snackBars, (std::vector<std::string>{"\"Morning 1\" was not downloaded"}));
+      EXPECT_TRUE(saved.empty());
+      EXPECT_EQ(left, std::set<fs::path>{kept});
+    } else {
+      EXPECT_EQ(snackBars, (std::vector<std::string>{"Saved \"Morning 1\""}));
+      EXPECT_EQ(left, (std::set<fs::path>{kept, track}));
+      EXPECT_EQ(readMp3Tags(track.string(), false).title, "Morning 1");
+      // The sound without the source's own ID3v2 tag (10 bytes of header
+      // and a size in 7-bit digits); the saved file's tags surround it.
+      std::string sound = test::readFile(*audio_ / "t0.mp3");
+      if (sound.starts_with("ID3")) {
+        size_t tagSize = 10;
+        for (int i = 6; i < 10; ++i) tagSize += size_t(sound[i] & 0x7f) << (7 * (9 - i));
+        sound.erase(0, tagSize);
+      }
+      const std::string written = test::readFile(track);
+      EXPECT_NE(written.find(sound), std::string::npos);
+      EXPECT_EQ(written.find(std::string(64, '\xff')), std::string::npos);
+      const auto after = test::decodeToEnd(track);
+      EXPECT_TRUE(after.reachedEnd) << after.error;
+      EXPECT_EQ(after.frames, test::decodeToEnd(*audio_ / "t0.mp3").frames);
+    }
+    manager.reset();
+    snackBars.clear();
+    saved.clear();
+    fs::remove_all(music);
+    fs::create_directories(music);
+    fs::remove_all(dir / "plugins");
+  }
 }
 
 }  // namespace
