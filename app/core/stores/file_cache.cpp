@@ -47,7 +47,9 @@ std::optional<std::string> FileCache::findStored(std::string_view key) const {
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(dir_, ec)) {
     std::string name = entry.path().filename().string();
-    if (name.starts_with(stem)) return entry.path().string();
+    // Another writer's unfinished temporary is neither stored nor ours to remove.
+    if (name.starts_with(stem) && name.find(kTemporarySuffix) == std::string::npos)
+      return entry.path().string();
   }
   return std::nullopt;
 }

@@ -32,6 +32,24 @@ TEST(FileCache, StoresLooksUpReplacesAndExpires) {
   EXPECT_FALSE(fs::exists(*replaced));
 }
 
+// Two stores of one key may run at once on workers: neither may take the
+// other's half-written temporary for the stored file.
+TEST(FileCache, AnotherWritersTemporaryIsNeitherFoundNorRemoved) {
+  test::TempDir dir;
+  FileCache cache((dir / "files").string(), std::chrono::hours(1));
+  auto path = cache.putFile("k", "done", "png");
+  ASSERT_TRUE(path);
+  const std::string temporary = *path + ".tmp-Ab12Cd";
+  test::writeFile(temporary, "half");
+  ASSERT_TRUE(cache.removeFile("k"));
+  EXPECT_TRUE(fs::exists(temporary));
+  EXPECT_FALSE(cache.getFile("k"));
+  auto again = cache.putFile("k", "again", "png");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(cache.getFile("k"), again);
+  EXPECT_EQ(test::readFile(temporary), "half");
+}
+
 TEST(FileCache, RemoveAndEmpty) {
   test::TempDir dir;
   FileCache cache((dir / "files").string(), std::chrono::hours(1));
