@@ -77,6 +77,21 @@ TEST_F(HomeScreenTest, ChoosesTheLayoutByWindowSize) {
   EXPECT_EQ(find<ui::MainPageWide>(*home), nullptr);
 }
 
+// A window shrunk from the wide layout is not held above the switch point by
+// the wide layout's own minimum, and the narrow layout goes down to 360 px.
+TEST_F(HomeScreenTest, ShrinksFromTheWideLayoutDownToPhoneWidth) {
+  auto* home = Gtk::make_managed<ui::HomeScreen>(context);
+  show(*home, 1280, 720);
+  ASSERT_TRUE(pumpUntil([&] { return find<ui::MainPageWide>(*home) != nullptr; }));
+  window->resize(700, 720);
+  ASSERT_TRUE(pumpUntil([&] { return find<ui::MainPage>(*home) != nullptr; }));
+  settle();
+  EXPECT_EQ(window->get_width(), 700);
+  window->resize(360, 720);
+  EXPECT_TRUE(pumpUntil([&] { return window->get_width() == 360; }))
+      << "stuck at " << window->get_width();
+}
+
 TEST_F(HomeScreenTest, TracksPageListsTheLibraryAndFollowsTheContentWidth) {
   useLibrary({"Banana", "Apple", "Cherry"});
   auto* body = Gtk::make_managed<ui::PageBody>(context);

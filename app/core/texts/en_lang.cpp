@@ -244,6 +244,8 @@ EnLang::EnLang() {
   Artists = "Artists";
   Albums = "Albums";
   songs = "songs";
+  songs__one = "song";
+  songs__few = "songs";
   Favourites = "Favourites";
   phrase__only_allowed = "Only letters, spaces and \"-\", \"_\" are allowed";
   Duration = "Duration";
@@ -276,6 +278,10 @@ EnLang::EnLang() {
   Config = "Config";
   Log_of_last_500_lines = "Log of last 500 lines:";
   Build = "Build";
+}
+
+Lang::Plural EnLang::pluralOf(unsigned long long count) const {
+  return count == 1 ? Plural::one : Plural::other;
 }
 
 }  // namespace tw

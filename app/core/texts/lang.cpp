@@ -42,6 +42,13 @@ std::string_view Lang::text(std::string_view key) const {
   return this->*(it->second);
 }
 
+std::string Lang::countOf(unsigned long long count, const std::string& one, const std::string& few,
+                          const std::string& other) const {
+  const Plural form = pluralOf(count);
+  const std::string& noun = form == Plural::one ? one : form == Plural::few ? few : other;
+  return std::to_string(count) + " " + noun;
+}
+
 const EnLang& enLang() {
   static const EnLang table;
   return table;

@@ -14,7 +14,9 @@ namespace tw {
 // Every key of the tables, in a fixed order. Prefixes:
 // kb__ key-binding actions, eq__ equalizer presets, phrase__ long sentences,
 // link__ addresses. Suffixes: __q questions; __genetive / __ablative are the
-// grammatical forms Russian needs where the text is joined into a sentence.
+// grammatical forms Russian needs where the text is joined into a sentence;
+// __one / __few are the forms a count takes besides the plain key's (see
+// countOf).
 #define TW_LANG_KEYS(X)                                              \
   X(langName)                                                        \
   X(langCode)                                                        \
@@ -235,6 +237,8 @@ namespace tw {
   X(Artists)                                                         \
   X(Albums)                                                          \
   X(songs)                                                           \
+  X(songs__one)                                                      \
+  X(songs__few)                                                      \
   X(Favourites)                                                      \
   X(phrase__only_allowed)                                            \
   X(Duration)                                                        \
@@ -281,6 +285,14 @@ struct Lang {
   // The text of a key by name; an empty view when there is no such key.
   std::string_view text(std::string_view key) const;
 
+  // The language's plural form for a count: English uses one and other,
+  // Russian one (1, 21), few (2–4, 22–24) and many (5–20, 11–14, 25…).
+  enum class Plural { one, few, other };
+  virtual Plural pluralOf(unsigned long long count) const = 0;
+  // The count and the noun in the form it takes, e.g. "1 song", "5 songs".
+  std::string countOf(unsigned long long count, const std::string& one, const std::string& few,
+                      const std::string& other) const;
+
  protected:
   Lang() = default;
   Lang(const Lang&) = default;
@@ -290,11 +302,13 @@ struct Lang {
 class EnLang : public Lang {
  public:
   EnLang();
+  Plural pluralOf(unsigned long long count) const override;
 };
 
 class RuLang : public Lang {
  public:
   RuLang();
+  Plural pluralOf(unsigned long long count) const override;
 };
 
 // The process-wide instances of each table.

@@ -244,6 +244,8 @@ RuLang::RuLang() {
   Artists = "Исполнители";
   Albums = "Альбомы";
   songs = "треков";
+  songs__one = "трек";
+  songs__few = "трека";
   Favourites = "Избранное";
   phrase__only_allowed = "Допускаются только буквы, пробелы и символы «-», «_»";
   Duration = "Длительность";
@@ -276,6 +278,14 @@ RuLang::RuLang() {
   Config = "Конфигурация";
   Log_of_last_500_lines = "Лог последних 500 строк:";
   Build = "Сборка";
+}
+
+Lang::Plural RuLang::pluralOf(unsigned long long count) const {
+  const auto lastTwo = count % 100, last = count % 10;
+  if (lastTwo >= 11 && lastTwo <= 14) return Plural::other;
+  if (last == 1) return Plural::one;
+  if (last >= 2 && last <= 4) return Plural::few;
+  return Plural::other;
 }
 
 }  // namespace tw

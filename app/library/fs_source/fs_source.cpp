@@ -221,7 +221,8 @@ std::optional<std::string> FsSource::scannableDir() const {
 
 Task<std::vector<std::string>> FsSource::fetchFileListAsync(std::string dir) const {
   // Listing a large folder takes a while: never on the UI thread.
-  auto listing = runInBackground([fetch = fetchFiles_, dir = std::move(dir)] { return fetch(dir); });
+  auto listing =
+      runInBackground([fetch = fetchFiles_, dir = std::move(dir)] { return fetch(dir); });
   co_return co_await listing;
 }
 
@@ -338,7 +339,8 @@ bool FsSource::loadGroupPage(MusicPageDescr& page) {
   page.setFirstItemlist(sortedItemList(page, {tracks.begin(), tracks.end()}));
   PageHeaderDescr header;
   header.title = (*group)->title();
-  header.subtitle = std::to_string(tracks.size()) + " " + lang().songs;
+  header.subtitle =
+      lang().countOf(tracks.size(), lang().songs__one, lang().songs__few, lang().songs);
   header.picture = (*group)->picture();
   header.actionBtnDescr =
       ActionBtnDescr{std::nullopt, IconName::dots_three_vertical, [this, g = *group] {

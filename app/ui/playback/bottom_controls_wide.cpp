@@ -4,10 +4,10 @@
 
 #include <gtkmm/stylecontext.h>
 
-#include "state/app_state.h"
 #include "core/texts/lang.h"
 #include "input/selection_state.h"
 #include "playback/playback.h"
+#include "state/app_state.h"
 #include "ui/actions/tap_handlers.h"
 #include "ui/equalizer/equalizer_widget.h"
 #include "ui/theme/icons.h"
@@ -63,7 +63,9 @@ BottomControlsWide::BottomControlsWide()
       right_(Gtk::ORIENTATION_HORIZONTAL, 4),
       volume_(!ctx().appState->isWide) {
   get_style_context()->add_class("tw-bottom-bar");
-  row_.set_homogeneous(true);
+  // The transport stays in the middle without making the three parts equal:
+  // equal parts would need three times the widest one, which kept the window
+  // from shrinking to the narrow layout.
   row_.set_margin_start(14);
   row_.set_margin_end(14);
   row_.set_margin_bottom(8);
@@ -84,8 +86,8 @@ BottomControlsWide::BottomControlsWide()
   right_.pack_start(equalizer_, false, false);
   right_.pack_start(more_, false, false);
   row_.pack_start(description_, true, true);
-  row_.pack_start(transport_, true, true);
-  row_.pack_start(right_, true, true);
+  row_.set_center_widget(transport_);
+  row_.pack_end(right_, true, true);
   pack_start(slider_, false, false);
   pack_start(row_, false, false);
 

@@ -79,6 +79,26 @@ TEST(LangTest, FillPlaceholderReplacesOnlyTheFirst) {
             "There are no music files in the \"/home/u/Music\"");
 }
 
+TEST(LangTest, CountsTakeTheLanguagesPluralForms) {
+  struct Case {
+    const Lang& table;
+    unsigned long long count;
+    const char* text;
+  };
+  const Case cases[] = {
+      {enLang(), 0, "0 songs"},      {enLang(), 1, "1 song"},     {enLang(), 2, "2 songs"},
+      {enLang(), 11, "11 songs"},    {enLang(), 21, "21 songs"},  {ruLang(), 0, "0 треков"},
+      {ruLang(), 1, "1 трек"},       {ruLang(), 2, "2 трека"},    {ruLang(), 4, "4 трека"},
+      {ruLang(), 5, "5 треков"},     {ruLang(), 11, "11 треков"}, {ruLang(), 12, "12 треков"},
+      {ruLang(), 14, "14 треков"},   {ruLang(), 21, "21 трек"},   {ruLang(), 22, "22 трека"},
+      {ruLang(), 111, "111 треков"}, {ruLang(), 101, "101 трек"}, {ruLang(), 1004, "1004 трека"},
+  };
+  for (const auto& c : cases) {
+    const auto& t = c.table;
+    EXPECT_EQ(t.countOf(c.count, t.songs__one, t.songs__few, t.songs), c.text) << c.count;
+  }
+}
+
 TEST(LangTest, ChooseLangAtStart) {
   struct Case {
     std::optional<std::string> stored;
