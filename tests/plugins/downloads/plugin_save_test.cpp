@@ -20,6 +20,7 @@
 #include "plugins/source/plugin_source.h"
 #include "support/captured_output.h"
 #include "support/demo_service.h"
+#include "support/no_dialogs.h"
 #include "support/gst_decode.h"
 #include "support/music_fixtures.h"
 #include "support/temp_dir.h"
@@ -30,13 +31,7 @@ namespace fs = std::filesystem;
 namespace tw {
 namespace {
 
-class NoDialogs : public DialogFuncs {
- public:
-  void showAddToPlaylist(std::function<void(const std::string&)>,
-                         std::function<void(const std::string&)>, Tracks) override {}
-  void confirm(std::string, std::function<Task<void>()>, std::function<void()>) override {}
-  void closeActions() override {}
-};
+using test::NoDialogs;
 
 const std::string kFf = "ffmpeg -nostdin -hide_banner -loglevel error -y ";
 

@@ -20,6 +20,7 @@
 #include "plugins/manager/plugin_manager.h"
 #include "support/captured_output.h"
 #include "support/demo_service.h"
+#include "support/no_dialogs.h"
 #include "support/temp_dir.h"
 
 using namespace std::chrono_literals;
@@ -30,13 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class NoDialogs : public DialogFuncs {
- public:
-  void showAddToPlaylist(std::function<void(const std::string&)>,
-                         std::function<void(const std::string&)>, Tracks) override {}
-  void confirm(std::string, std::function<Task<void>()>, std::function<void()>) override {}
-  void closeActions() override {}
-};
+using test::NoDialogs;
 
 class PluginSourceTest : public ::testing::Test {
  protected:
