@@ -87,7 +87,10 @@ tw_harness_init() {
   unset NO_AT_BRIDGE WAYLAND_DISPLAY XAUTHORITY MARROWDECK_DATA_DIR DBUS_SESSION_BUS_PID
 
   # -displayfd picks a free display and prints its number once it accepts clients.
-  tw_spawn Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp \
+  # -noreset: by default the server resets whenever its last client leaves,
+  # and drops any connection still in its handshake at that moment; the
+  # window polls below connect and leave every 20 ms while the player starts.
+  tw_spawn Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset \
     3>"$TW_WORK/display" 2>"$TW_WORK/logs/xvfb.err"
   local xvfb=$TW_LAST_PID
   tw_poll 5000 tw_file_has_line "$TW_WORK/display" ||
