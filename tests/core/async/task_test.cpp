@@ -69,17 +69,28 @@ TEST(Task, DroppedTaskRunsToItsEnd) {
 }
 
 TEST(Task, WhenAllKeepsInputOrderAndRunsSideBySide) {
+  // Finished by hand, last first: no timers, so a busy machine cannot reorder them.
+  std::vector<Completer<int>> finish(3);
   std::vector<std::string> trace;
+  auto waitFor = [](std::vector<std::string>& out, Completer<int> done, int n) -> Task<int> {
+    out.push_back("start " + std::to_string(n));
+    auto wait = done.wait();
+    int value = co_await wait;
+    out.push_back("end " + std::to_string(n));
+    co_return value;
+  };
   std::vector<Task<int>> tasks;
-  tasks.push_back(addLater(trace, 10, 0, 30ms));
-  tasks.push_back(addLater(trace, 20, 0, 1ms));
-  tasks.push_back(addLater(trace, 30, 0, 15ms));
+  for (int i = 0; i < 3; ++i) tasks.push_back(waitFor(trace, finish[i], i));
   auto all = whenAll(std::move(tasks));
-  auto started = std::chrono::steady_clock::now();
+  // Side by side: every task waits at once, none behind another.
+  EXPECT_EQ(trace, (std::vector<std::string>{"start 0", "start 1", "start 2"}));
+  finish[2].complete(30);
+  finish[1].complete(20);
+  EXPECT_TRUE(iterateMainLoopUntil([&] { return trace.size() == 5; }, 10s));
+  EXPECT_FALSE(all.isDone());
+  finish[0].complete(10);
   EXPECT_EQ(runUntilDone(all), (std::vector<int>{10, 20, 30}));
-  // Side by side: the whole wait is the longest one, not the sum (generous bound).
-  EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
-  EXPECT_EQ(trace.back(), "end 10");
+  EXPECT_EQ(trace, (std::vector<std::string>{"start 0", "start 1", "start 2", "end 2", "end 1", "end 0"}));
 }
 
 TEST(Completer, ResultPostedFromAnotherThreadResumesOnTheMainThread) {
