@@ -282,6 +282,9 @@ TEST_F(DraggableQueueTest, SwipingAwayTheLastEntryCollapsesTheSheet) {
 
   list.swipeRow(0);
   ASSERT_TRUE(pumpUntil([&] { return list.rowCount() == 1; }));
+  // Removing the current track starts the next one; while it starts, removing
+  // that one is refused by design, so wait as a user would see it play.
+  ASSERT_TRUE(pumpUntil([&] { return !playback().isProcessing(); }));
   settle();
   EXPECT_TRUE(sheet.isOpen()) << "one entry is left";
 
