@@ -169,14 +169,17 @@ TEST_F(PluginsPageTest, EveryScreenFitsANarrowWindow) {
   auto& page = makePage();
   EXPECT_LE(minimumWidth(page), kNarrow) << "disclaimer";
   pages->acceptDisclaimer();
+  settle();
   EXPECT_LE(minimumWidth(page), kNarrow) << "my plugins";
   pages->addServer(server->url() + "/api");
   pages->chooseServer(1);
   pages->chooseTab(PluginsPagesState::kDownloadPlugins);
   ASSERT_TRUE(pumpUntil([&] { return pages->catalogue().answer.has_value(); }));
+  settle();
   EXPECT_LE(minimumWidth(page), kNarrow) << "catalogue";
   auto opening = pages->openInfoAsync("fancy");
   ASSERT_TRUE(pumpUntil([&] { return pages->currentPage() == "info"; }));
+  settle();
   EXPECT_LE(minimumWidth(page), kNarrow) << "plugin page";
 }
 
