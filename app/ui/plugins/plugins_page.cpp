@@ -451,6 +451,9 @@ Gtk::Widget* PluginsPage::buildBrowse() {
   search_->set_completion(completion);
   search_->signal_changed().connect([this] { searchChanged(); });
   search_->signal_activate().connect([this] {
+    ++searchesSubmitted_;
+    if (suggestTimer_) g_source_remove(suggestTimer_);
+    suggestTimer_ = 0;
     auto& c = deps_.state.catalogue();
     searchText_ = search_->get_text();
     deps_.state.loadCatalogAsync(searchText_, 1, c.orderBy, c.orderDirection).detach();
@@ -559,10 +562,14 @@ void PluginsPage::searchChanged() {
         if (text.empty()) return G_SOURCE_REMOVE;
         [](PluginsPage* page, std::string text, Glib::RefPtr<Gtk::EntryCompletion> completion,
            LifetimeToken alive) -> Task<void> {
+          const unsigned submitted = page->searchesSubmitted_;
           auto asking = page->deps_.state.suggestionsAsync(text);
           auto options = co_await asking;
           // The field may have been rebuilt or the page closed meanwhile.
           if (!alive || !completion->get_entry()) co_return;
+          // A search went off meanwhile: its answer is on screen, the list
+          // would only cover it.
+          if (page->searchesSubmitted_ != submitted) co_return;
           auto store = Glib::RefPtr<Gtk::ListStore>::cast_dynamic(completion->get_model());
           if (!store) co_return;
           store->clear();

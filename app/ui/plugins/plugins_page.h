@@ -89,6 +89,9 @@ class PluginsPage : public Gtk::Box {
   // values follow the user's changes).
   std::map<std::string, nlohmann::ordered_json> settingsControls_;
   unsigned suggestTimer_ = 0;
+  // Counts the searches submitted: suggestions asked for before the last
+  // one are not shown.
+  unsigned searchesSubmitted_ = 0;
   bool rebuilding_ = false;
   bool refreshQueued_ = false;
   // What the frame (tabs, sub-page) was built for.
