@@ -30,6 +30,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 
@@ -219,24 +220,34 @@ class SmEngine final : public JsEngine {
 
  private:
   // Compiled sources are immutable and shared by every worker of the process.
+  // Workers starting together wait for the one compiling a source rather
+  // than each compiling it again.
   RefPtr<JS::Stencil> sharedStencil(const std::string& source, const std::string& name,
                                     const JS::CompileOptions& options) {
+    struct Entry {
+      std::mutex compiling;
+      std::string source;
+      RefPtr<JS::Stencil> stencil;
+    };
     static std::mutex mutex;
-    static std::map<std::pair<std::string, size_t>, std::pair<std::string, RefPtr<JS::Stencil>>>
-        cache;
-    auto key = std::make_pair(name, std::hash<std::string>{}(source));
+    static std::map<std::pair<std::string, size_t>, std::shared_ptr<Entry>> cache;
+    std::shared_ptr<Entry> entry;
     {
       std::lock_guard lock(mutex);
-      auto it = cache.find(key);
-      if (it != cache.end() && it->second.first == source) return it->second.second;
+      auto& slot = cache[std::make_pair(name, std::hash<std::string>{}(source))];
+      if (!slot) slot = std::make_shared<Entry>();
+      entry = slot;
     }
+    std::lock_guard lock(entry->compiling);
+    if (entry->stencil && entry->source == source) return entry->stencil;
     JS::SourceText<mozilla::Utf8Unit> text;
     if (!text.init(cx_, source.data(), source.size(), JS::SourceOwnership::Borrowed))
       return nullptr;
+    // A source that does not compile is compiled again by each worker, for its own error.
     RefPtr<JS::Stencil> stencil = JS::CompileGlobalScriptToStencil(cx_, options, text);
     if (!stencil) return nullptr;
-    std::lock_guard lock(mutex);
-    cache[key] = {source, stencil};
+    entry->source = source;
+    entry->stencil = stencil;
     return stencil;
   }
 
