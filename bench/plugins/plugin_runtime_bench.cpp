@@ -194,7 +194,10 @@ StageTimes stagesOnce(const std::string& pluginScript) {
 // Where the time of one worker's start goes: the first worker of the process
 // (which compiles the libraries) and the median of the next ten.
 void workerStages() {
+  auto processStart = steady_clock::now();
   js::startJsProcess();
+  std::printf("engine start for the process (main thread, once): %.1f ms\n",
+              duration<double, std::milli>(steady_clock::now() - processStart).count());
   std::ifstream in(std::string(TW_TESTS_DIR) + "/../examples/plugins/demo-source/script.js");
   std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   StageTimes first = stagesOnce(script);

@@ -2,6 +2,7 @@
 // children of one root context made on the main thread, so the atoms and the
 // built-in self-hosted code are shared. Every engine header stays in this file.
 
+#include <dlfcn.h>
 #include <glib.h>
 #include <js/Array.h>
 #include <js/BuildId.h>
@@ -25,6 +26,7 @@
 #include <js/experimental/TypedData.h>
 #include <jsapi.h>
 #include <jsfriendapi.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -33,6 +35,7 @@
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <vector>
 
 #include "plugins/js/engine/js_engine.h"
 
@@ -609,14 +612,98 @@ void stopJsProcess() {
   JS_ShutDown();
 }
 
+namespace {
+
+// The engine's own built-in library is compiled at every start unless a
+// compiled copy is handed in; the copy is kept in the user's cache, named by
+// the engine library file it came from (path, size, time), with a digest in
+// front so that a damaged file is never used.
+constexpr size_t kDigestBytes = 32;
+
+std::string selfHostedCachePath() {
+  Dl_info info{};
+  struct stat st {};
+  if (!dladdr(reinterpret_cast<void*>(&JS_Init), &info) || !info.dli_fname ||
+      stat(info.dli_fname, &st) != 0)
+    return {};
+  std::string key = std::string(info.dli_fname) + ":" + std::to_string(st.st_size) + ":" +
+                    std::to_string(st.st_mtime) + ":" + JS_GetImplementationVersion();
+  gchar* digest = g_compute_checksum_for_string(G_CHECKSUM_SHA256, key.c_str(), -1);
+  std::string name = std::string("js-builtins-") + std::string(digest).substr(0, 16) + ".bin";
+  g_free(digest);
+  return std::string(g_get_user_cache_dir()) + "/org.tunewright/" + name;
+}
+
+std::string digestOf(const uint8_t* data, size_t size) {
+  GChecksum* sum = g_checksum_new(G_CHECKSUM_SHA256);
+  g_checksum_update(sum, data, size);
+  std::string out(kDigestBytes, '\0');
+  gsize length = kDigestBytes;
+  g_checksum_get_digest(sum, reinterpret_cast<guint8*>(out.data()), &length);
+  g_checksum_free(sum);
+  return out;
+}
+
+// Kept until the engine shuts down, as the engine asks.
+std::vector<uint8_t>& selfHostedCache() {
+  static std::vector<uint8_t> bytes;
+  return bytes;
+}
+std::string& selfHostedPath() {
+  static std::string path;
+  return path;
+}
+
+void readSelfHostedCache() {
+  gchar* contents = nullptr;
+  gsize length = 0;
+  if (selfHostedPath().empty() ||
+      !g_file_get_contents(selfHostedPath().c_str(), &contents, &length, nullptr))
+    return;
+  if (length > kDigestBytes) {
+    auto* data = reinterpret_cast<const uint8_t*>(contents);
+    if (digestOf(data + kDigestBytes, length - kDigestBytes) == std::string(contents, kDigestBytes))
+      selfHostedCache().assign(data + kDigestBytes, data + length);
+  }
+  g_free(contents);
+}
+
+bool writeSelfHostedCache(JSContext*, JS::SelfHostedCache data) {
+  // A cache that cannot be written only costs the next start its time.
+  const std::string& path = selfHostedPath();
+  if (path.empty()) return true;
+  gchar* dir = g_path_get_dirname(path.c_str());
+  g_mkdir_with_parents(dir, 0700);
+  g_free(dir);
+  std::string bytes = digestOf(data.data(), data.size());
+  bytes.append(reinterpret_cast<const char*>(data.data()), data.size());
+  g_file_set_contents(path.c_str(), bytes.data(), static_cast<gssize>(bytes.size()), nullptr);
+  return true;
+}
+
+}  // namespace
+
 void startJsProcess() {
   static std::once_flag once;
   std::call_once(once, [] {
     ::JS::SetProcessBuildIdOp(&buildId);
     if (!JS_Init()) throw std::runtime_error("cannot start the JavaScript engine");
+    selfHostedPath() = selfHostedCachePath();
+    readSelfHostedCache();
     // The root context lives until the process ends; worker contexts share its runtime.
     gRootContext = JS_NewContext(JS::DefaultHeapMaxBytes);
-    if (!gRootContext || !JS::InitSelfHostedCode(gRootContext))
+    if (!gRootContext) throw std::runtime_error("cannot create the JavaScript root context");
+    bool ready = false;
+    if (!selfHostedCache().empty()) {
+      ready = JS::InitSelfHostedCode(gRootContext, JS::SelfHostedCache(selfHostedCache()));
+      if (!ready) {
+        // Not from this engine after all: start over without it.
+        JS_DestroyContext(gRootContext);
+        gRootContext = JS_NewContext(JS::DefaultHeapMaxBytes);
+        if (!gRootContext) throw std::runtime_error("cannot create the JavaScript root context");
+      }
+    }
+    if (!ready && !JS::InitSelfHostedCode(gRootContext, nullptr, &writeSelfHostedCache))
       throw std::runtime_error("cannot create the JavaScript root context");
     std::atexit(&stopJsProcess);
   });
