@@ -1,7 +1,9 @@
 // Opening "Download plugins" to its first page on screen, against the
 // shipped plugin server on 127.0.0.1 with 1,000 plugins, compared with the
 // server's own answer to the same request (a plain blocking GET). Run under
-// a display (xvfb-run -a build/bench_plugins_tab); prints the medians.
+// a display (xvfb-run -a build/bench_plugins_tab); prints the medians. The
+// player's processor time for the same span is printed too: on a busy
+// machine the wall time mostly measures the waiting for a core.
 #include <gtkmm/application.h>
 #include <gtkmm/window.h>
 
@@ -9,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -31,6 +34,13 @@ namespace {
 
 double ms(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// Processor time of the whole process (its workers included).
+double cpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 double median(std::vector<double> v) {
@@ -71,7 +81,7 @@ int main(int argc, char** argv) {
 
   Gtk::Window window;
   window.set_default_size(1024, 700);
-  std::vector<double> serverMs, tabMs;
+  std::vector<double> serverMs, tabMs, tabCpuMs;
   for (int round = 0; round < rounds; ++round) {
     const std::string url = api + "/plugins?search=&page=1&lang=en";
     auto asked = Clock::now();
@@ -93,11 +103,13 @@ int main(int argc, char** argv) {
     // Choosing the server while on the tab is what the user does last.
     pages.chooseTab(tw::PluginsPagesState::kDownloadPlugins);
     auto opened = Clock::now();
+    double cpuAtOpen = cpuMs();
     pages.chooseServer(1);
     bool shown = tw::iterateMainLoopUntil([&] { return pages.catalogue().answer.has_value(); },
                                           std::chrono::seconds(10));
     drainEvents();
     tabMs.push_back(ms(Clock::now() - opened));
+    tabCpuMs.push_back(cpuMs() - cpuAtOpen);
     window.remove();
     delete page;
     tw::config.saveProperty("pluginsServerUrlList", tw::Json::array());
@@ -112,6 +124,7 @@ int main(int argc, char** argv) {
   std::printf(
       "tab to first page shown: median %.1f ms, %.1f ms beyond the server (target <= 100)\n", tab,
       tab - answerMs);
+  std::printf("the player's processor time for it: median %.1f ms\n", median(tabCpuMs));
   playback->playback().dispose();
   return 0;
 }

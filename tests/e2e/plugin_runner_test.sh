@@ -2,7 +2,8 @@
 # Runs a plugin headless through build/tw-plugin as a plugin author would: a
 # script.js that uses fetch, URL, streams, timers, TextDecoder,
 # AbortController and FormData against the local test server; a script that
-# fails to load; a runaway snippet stopped at the time limit; a host name that
+# fails to load; a runaway snippet stopped at the time limit; the engine's
+# compiled built-ins kept in the cache; a host name that
 # cannot be resolved (inside a network namespace with no network at all).
 #
 # Usage: plugin_runner_test.sh BUILD_DIR [INSTALL_PREFIX (not used)]
@@ -92,6 +93,22 @@ if output=$("$RUNNER" "$work/demo" "for (;;) {}" --time-limit-ms 1000); then fai
 grep -q "Script stopped" <<<"$output" || fail "the endless loop was not stopped: $output"
 [ $(($(date +%s) - start)) -lt 20 ] || fail "stopping the endless loop took too long"
 pass "an endless loop is stopped at the time limit"
+
+# The engine keeps its compiled built-in library in the user's cache: the first
+# start writes it, later starts use it, a damaged copy is replaced.
+export XDG_CACHE_HOME=$work/cache
+snippet="return [[1, 2, 3].findLast((x) => x < 3), new URL('/a?b=c', 'http://h').searchParams.get('b')]"
+for round in written used damaged; do
+  if [ "$round" = damaged ]; then
+    for f in "$XDG_CACHE_HOME"/org.tunewright/js-builtins-*.bin; do head -c 300 /dev/urandom >"$f"; done
+  fi
+  output=$("$RUNNER" "$work/demo" "$snippet") || fail "the $round round failed: $output"
+  [ "$(tail -n1 <<<"$output")" = 'result: [2,"c"]' ] || fail "the $round round: $output"
+  cached=("$XDG_CACHE_HOME"/org.tunewright/js-builtins-*.bin)
+  [ -s "${cached[0]}" ] || fail "no compiled built-ins were kept after the $round round"
+  [ "$(stat -c %s "${cached[0]}")" -gt 1000 ] || fail "the damaged copy was not replaced"
+done
+pass "the engine's compiled built-ins are kept in the cache, used, and replaced when damaged"
 
 if command -v unshare >/dev/null && unshare -rn true 2>/dev/null; then
   # No network in the namespace: the name lookup fails at once, nothing leaves the machine.

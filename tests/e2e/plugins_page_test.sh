@@ -3,7 +3,9 @@
 # 127.0.0.1: accept the disclaimer, search the server, open a plugin and
 # install it (it loads in "My plugins" and in the sidebar), a newer version on
 # the server is offered at the next start and "Update" installs it, then
-# "Delete" removes its folder and nothing else.
+# "Delete" removes its folder and nothing else. A plugin installs from a zip
+# file chosen in the file chooser by keys, and a setting changed on its
+# settings page is still there after a restart.
 #
 # Usage: plugins_page_test.sh BUILD_DIR [INSTALL_PREFIX (not used)]
 # shellcheck source=lib/player.sh source-path=SCRIPTDIR
@@ -83,3 +85,85 @@ tw_poll 10000 gone || fail "the plugin's folder stays"
 tw_poll 10000 lacks_button "Demo Music" || fail "the sidebar keeps \"Demo Music\""
 tw_pass "d. \"Delete\" removes the plugin's folder and nothing else"
 close_app second
+
+# ---- e. install from a zip file, chosen in the file chooser by keys
+STEP=e
+ZIP_SOURCE=$TW_WORK/zip-source/zip-settings
+mkdir -p "$ZIP_SOURCE"
+cat >"$ZIP_SOURCE/info.json" <<'JSON'
+{"type": "js:source", "title": "Zip Settings", "descr": "A plugin with one setting.",
+ "version": "1.0.0", "minimum_app_version": "1.0.0", "options": ["settings"], "permissions": []}
+JSON
+cat >"$ZIP_SOURCE/script.js" <<'JS'
+const PS = marrowdeck._PS;
+globalThis.plugin = {
+  async initAsync() {
+    await marrowdeck.pages.init(['home'], 'home');
+    await marrowdeck.pages.push({ type: 'music', title: 'Home', sectionlist: [] });
+  },
+  settings: {
+    async onOpen() {
+      marrowdeck._poolManager.makePool('controlsPool').set('greeting', async (value) => {
+        await PS('propertyStorage.setAsync', { name: 'greeting', value });
+      });
+      const greeting = (await PS('propertyStorage.getAsync', 'greeting')) || 'hello';
+      await PS('settings.setControlsAsync', [
+        { type: 'textInput', id: 'greeting', label: 'Greeting', initial: greeting },
+      ]);
+    },
+  },
+};
+JS
+ZIP=$TW_WORK/zip-settings.zip
+(cd "$TW_WORK/zip-source" && "$TW_PYTHON" -m zipfile -c "$ZIP" zip-settings)
+start_app third 1
+click_button Plugins
+click_button "Install from zip file: Choose"
+CHOOSER=""
+chooser_shown() {
+  CHOOSER=$(at windows 2>/dev/null | awk -F'\t' '$1 == "file chooser" { print $2; exit }')
+  [ -n "$CHOOSER" ]
+}
+tw_poll 10000 chooser_shown || fail "no file chooser; toplevels: $(at windows 2>&1 | tr '\n' ',')"
+chooser_window() { xdotool search --all --onlyvisible --pid "$APP_PID" --name "^$CHOOSER\$" 2>/dev/null | head -n1; }
+tw_poll 10000 chooser_window >/dev/null || fail "the file chooser \"$CHOOSER\" is not on screen"
+xdotool windowfocus --sync "$(chooser_window)" 2>/dev/null || true
+# Ctrl+L opens the location field: the archive's path, then Enter.
+xdotool key --delay 100 ctrl+l
+xdotool type --delay 20 "$ZIP"
+chooser_gone() { ! at windows 2>/dev/null | grep -q '^file chooser'; }
+# The field completes the path as it is typed; an Enter that comes while it
+# still reads the folder only ends the completion, so Enter is pressed
+# again (at most three times) until the chooser accepts.
+for _ in 1 2 3; do
+  xdotool key Return
+  tw_poll 3000 chooser_gone && break
+done
+chooser_gone || fail "the file chooser stays open after Enter"
+tw_poll 20000 has_label "The plugin has been installed successfully" || fail "no notice of the install: $(labels_now | tr '\n' ',')"
+[ -f "$INSTALLED/zip-settings/script.js" ] || fail "nothing in $INSTALLED/zip-settings"
+tw_poll 10000 has_label "1.0.0 · loaded" || fail "\"My plugins\" does not show it loaded: $(labels_now | tr '\n' ',')"
+tw_pass "e. a zip file chosen by keys in the file chooser installs its plugin"
+
+# ---- f. a setting changed on the plugin's settings page survives a restart
+STEP=f
+greeting_box() { at fields 2>/dev/null | awk -F'\t' '$1 == "Greeting" { print $2; exit }' | grep .; }
+greeting_text() { at fields 2>/dev/null | awk -F'\t' '$1 == "Greeting" { print $3; exit }'; }
+greeting_is() { [ "$(greeting_text)" = "$1" ]; }
+click_button "Settings Zip Settings"
+tw_poll 10000 greeting_box >/dev/null || fail "the settings page has no \"Greeting\" field: $(at fields 2>&1 | tr '\n' ',')"
+greeting_is hello || fail "the field starts with \"$(greeting_text)\", not \"hello\""
+click_at "$(centre_of "$(greeting_box)")"
+xdotool key --delay 50 ctrl+a
+xdotool type --delay 20 "good evening"
+xdotool key Return
+saved() { grep -q '"greeting": *"good evening"' "$INSTALLED/zip-settings/settings.json" 2>/dev/null; }
+tw_poll 10000 saved || fail "settings.json does not hold the new greeting: $(cat "$INSTALLED/zip-settings/settings.json" 2>&1)"
+close_app third
+start_app fourth 1
+click_button Plugins
+click_button "Settings Zip Settings"
+tw_poll 10000 greeting_box >/dev/null || fail "no \"Greeting\" field after the restart"
+tw_poll 5000 greeting_is "good evening" || fail "after a restart the field shows \"$(greeting_text)\""
+tw_pass "f. the setting changed on the plugin's settings page is kept across a restart"
+close_app fourth

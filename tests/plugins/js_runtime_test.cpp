@@ -295,6 +295,81 @@ TEST(JsRuntime, WorkerChannelsBase64ProxyTlsDecodingAndFetcherIds) {
             json::parse(R"([1, "No BytesFetcher with id 0"])"));
 }
 
+// What every deferred support library defines, as JSON: names to look up
+// (kept as written, "Array.prototype.findLast") and, after touching them all,
+// the own names of the global object and the built-ins the libraries extend.
+constexpr const char* kDeferredSurvey = R"JS(
+  const paths = __paths;
+  const lookUp = (path) => path.split('.').reduce((owner, key) => owner[key], globalThis);
+  const accessors = paths.filter((path) => {
+    const parts = path.split('.');
+    const key = parts.pop();
+    const owner = parts.reduce((o, k) => o[k], globalThis);
+    const d = Object.getOwnPropertyDescriptor(owner, key);
+    return d !== undefined && typeof d.get === 'function';
+  });
+  const types = paths.map((path) => typeof lookUp(path));
+  const names = (o) => Object.getOwnPropertyNames(o).sort();
+  return {accessors, types, global: names(globalThis), array: names(Array.prototype),
+          string: names(String.prototype), object: names(Object), map: names(Map),
+          promise: names(Promise)};
+)JS";
+
+TEST(JsRuntime, DeferredLibrariesLoadOnFirstUseAndDefineWhatEvaluatingThemDid) {
+  json paths = json::array();
+  for (const auto& name : js::supportLibNames())
+    for (const auto& path : js::deferredNamesOf(name)) paths.push_back(path);
+  ASSERT_FALSE(paths.empty());
+  std::string survey = "const __paths = " + paths.dump() + ";" + kDeferredSurvey;
+
+  // The same libraries under other names are all evaluated at start.
+  std::vector<js::JsLib> eager;
+  for (const auto& [name, source] : js::loadSupportLibs())
+    eager.emplace_back("eager-" + name, source);
+  json evaluated = PluginWorker({"net", "read"}, {}, eager).run(survey);
+  EXPECT_EQ(evaluated["accessors"], json::array());
+
+  PluginWorker worker;
+  // Nothing deferred was loaded while the worker started.
+  EXPECT_EQ(worker.run("const __paths = " + paths.dump() + ";" + kDeferredSurvey)["accessors"],
+            paths);
+  json deferred = worker.run(survey);
+  EXPECT_EQ(deferred["accessors"], json::array());
+  for (const char* key : {"types", "global", "array", "string", "object", "map", "promise"})
+    EXPECT_EQ(deferred[key], evaluated[key]) << key;
+
+  struct Case {
+    const char* code;
+    json expected;
+  } uses[] = {
+      {"return new URL('http://example.org/a?b=1').searchParams.get('b')", "1"},
+      {"return new URLSearchParams('x=1&y=2').toString()", "x=1&y=2"},
+      {"return [1, 2, 3].findLast((x) => x < 3)", 2},
+      {"return [3, 1, 2].toSorted()", json::array({1, 2, 3})},
+      {"return Object.keys(Object.groupBy([1, 2, 3], (x) => x % 2 ? 'odd' : 'even'))",
+       json::array({"odd", "even"})},
+      {"const {promise, resolve} = Promise.withResolvers(); resolve(7); return await promise", 7},
+      {"return ['ab'.isWellFormed(), '\\ud800'.toWellFormed()]", json::array({true, "\uFFFD"})},
+      {"return new TextDecoder().decode(new TextEncoder().encode('h\u00e9'))", "h\u00e9"},
+      {"const r = new ReadableStream({start(c) { c.enqueue('x'); c.close(); }}).getReader();"
+       "return (await r.read()).value",
+       "x"},
+      {"const f = new FormData(); f.append('a', 'b'); return [f.get('a'), typeof Blob]",
+       json::array({"b", "function"})},
+  };
+  for (auto& c : uses) EXPECT_EQ(PluginWorker().run(c.code), c.expected) << c.code;
+}
+
+TEST(JsRuntime, AValueAssignedBeforeADeferredLibraryLoadsIsKept) {
+  PluginWorker worker;
+  EXPECT_EQ(
+      worker.run("globalThis.URLSearchParams = 'mine';"
+                 "const arr = [1, 2]; arr.findLast = 'own';"
+                 "return [typeof URL, URLSearchParams, arr.findLast, [1, 2].findLast(Boolean),"
+                 "Object.keys(globalThis).includes('URLSearchParams')]"),
+      json::parse(R"(["function", "mine", "own", 2, true])"));
+}
+
 TEST(JsRuntime, CallablePoolsKeepFunctionsByName) {
   PluginWorker worker;
   EXPECT_EQ(worker.run(R"JS(

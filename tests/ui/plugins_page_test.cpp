@@ -5,8 +5,10 @@
 #include <arpa/inet.h>
 #include <gtkmm/entry.h>
 #include <gtkmm/label.h>
+#include <gtkmm/scrolledwindow.h>
 #include <gtkmm/textview.h>
 
+#include "core/async/main_loop.h"
 #include "core/config/config.h"
 #include "core/texts/lang.h"
 #include "state/plugins_pages_state.h"
@@ -21,6 +23,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <set>
 
 namespace tw::test {
 namespace {
@@ -169,15 +172,124 @@ TEST_F(PluginsPageTest, EveryScreenFitsANarrowWindow) {
   auto& page = makePage();
   EXPECT_LE(minimumWidth(page), kNarrow) << "disclaimer";
   pages->acceptDisclaimer();
+  settle();
   EXPECT_LE(minimumWidth(page), kNarrow) << "my plugins";
   pages->addServer(server->url() + "/api");
   pages->chooseServer(1);
   pages->chooseTab(PluginsPagesState::kDownloadPlugins);
   ASSERT_TRUE(pumpUntil([&] { return pages->catalogue().answer.has_value(); }));
+  settle();
   EXPECT_LE(minimumWidth(page), kNarrow) << "catalogue";
   auto opening = pages->openInfoAsync("fancy");
   ASSERT_TRUE(pumpUntil([&] { return pages->currentPage() == "info"; }));
+  settle();
   EXPECT_LE(minimumWidth(page), kNarrow) << "plugin page";
+}
+
+// Tab as the keyboard sends it to the window.
+void pressTab(Gtk::Window& window) {
+  GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
+  event->key.window = GDK_WINDOW(g_object_ref(window.get_window()->gobj()));
+  event->key.send_event = TRUE;
+  event->key.keyval = GDK_KEY_Tab;
+  GdkKeymapKey* keys = nullptr;
+  gint count = 0;
+  if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gdk_display_get_default()),
+                                        GDK_KEY_Tab, &keys, &count) &&
+      count > 0)
+    event->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
+  g_free(keys);
+  GdkSeat* seat = gdk_display_get_default_seat(gdk_window_get_display(event->key.window));
+  gdk_event_set_device(event, gdk_seat_get_keyboard(seat));
+  // As the main loop hands it over: a key also makes the focus visible.
+  gtk_main_do_event(event);
+  gdk_event_free(event);
+}
+
+// The controls a keyboard user must reach: shown, enabled, focusable.
+std::set<Gtk::Widget*> controlsOf(Gtk::Widget& root) {
+  std::set<Gtk::Widget*> out;
+  for (auto* w : widgetsIn<Gtk::Widget>(root))
+    if (w->get_can_focus() && w->get_is_drawable() && w->is_sensitive() &&
+        !dynamic_cast<Gtk::ScrolledWindow*>(w))
+      out.insert(w);
+  return out;
+}
+
+// Where the focus ring is seen: the widget lies (at least partly) inside the
+// part of every scrolling area around it that is on screen.
+bool onScreen(Gtk::Widget& w) {
+  for (auto* up = w.get_parent(); up; up = up->get_parent()) {
+    auto* scroller = dynamic_cast<Gtk::ScrolledWindow*>(up);
+    if (!scroller) continue;
+    int x = 0, y = 0;
+    if (!w.translate_coordinates(*scroller, 0, 0, x, y)) return false;
+    if (y + w.get_allocated_height() <= 0 || y >= scroller->get_allocated_height()) return false;
+  }
+  return true;
+}
+
+// Tabs through the page from its first control: returns what took the focus,
+// in order, checking on the way that each has a name and a visible focus.
+std::vector<Gtk::Widget*> tabThrough(Gtk::Window& window, Gtk::Widget& page,
+                                     const std::string& screen) {
+  std::vector<Gtk::Widget*> visited;
+  window.unset_focus();
+  for (int i = 0; i < 200; ++i) {
+    pressTab(window);
+    iterateMainLoopUntil([] { return false; }, std::chrono::milliseconds(20));
+    Gtk::Widget* focus = window.get_focus();
+    if (!focus || !focus->is_ancestor(page)) continue;
+    if (!visited.empty() && focus == visited.front()) break;
+    visited.push_back(focus);
+    std::string what = screen + ", control " + std::to_string(visited.size());
+    EXPECT_FALSE(std::string(focus->get_accessible()->get_name()).empty()) << what;
+    EXPECT_TRUE(gtk_widget_has_visible_focus(focus->gobj())) << what;
+    int outline = 0;
+    auto* style = focus->get_style_context()->gobj();
+    gtk_style_context_get(style, gtk_style_context_get_state(style), "outline-width", &outline,
+                          nullptr);
+    EXPECT_GT(outline, 0) << what << " has no focus ring";
+    EXPECT_TRUE(onScreen(*focus)) << what << " is scrolled out of sight";
+  }
+  return visited;
+}
+
+TEST_F(PluginsPageTest, TabReachesEveryControlOfEveryScreen) {
+  auto& page = makePage();
+  pages->addServer(server->url() + "/api");
+  pages->chooseServer(1);
+  struct Screen {
+    std::string name;
+    std::function<void()> open;
+  };
+  std::vector<Screen> screens = {
+      {"disclaimer", [] {}},
+      {"my plugins", [&] { pages->acceptDisclaimer(); }},
+      {"catalogue",
+       [&] {
+         pages->chooseTab(PluginsPagesState::kDownloadPlugins);
+         ASSERT_TRUE(pumpUntil([&] { return pages->catalogue().answer.has_value(); }));
+       }},
+      {"plugin page",
+       [&] {
+         auto opening = pages->openInfoAsync("fancy");
+         ASSERT_TRUE(pumpUntil([&] { return pages->currentPage() == "info"; }));
+       }},
+  };
+  for (auto& screen : screens) {
+    screen.open();
+    settle();
+    auto visited = tabThrough(*window, page, screen.name);
+    std::set<Gtk::Widget*> reached(visited.begin(), visited.end());
+    EXPECT_EQ(reached.size(), visited.size()) << screen.name << ": a control came twice";
+    auto controls = controlsOf(page);
+    ASSERT_FALSE(controls.empty()) << screen.name;
+    for (auto* control : controls)
+      EXPECT_TRUE(reached.count(control))
+          << screen.name << ": Tab never reaches \"" << control->get_accessible()->get_name()
+          << "\" (" << G_OBJECT_TYPE_NAME(control->gobj()) << ")";
+  }
 }
 
 // A server that takes the connection and never answers, until it closes.

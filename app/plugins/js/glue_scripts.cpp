@@ -27,6 +27,51 @@ std::string console() {
 )JS";
 }
 
+std::string deferredNames(const std::string& librariesJson) {
+  return R"JS(((libraries) => {
+  const g = globalThis;
+  // "Array.prototype.findLast" -> [Array.prototype, "findLast"]
+  const place = (path) => {
+    const parts = path.split('.');
+    const key = parts.pop();
+    return [parts.reduce((owner, part) => owner[part], g), key];
+  };
+  const getters = new Map();
+  const load = (library) => {
+    const kept = [];
+    for (const path of libraries[library]) {
+      const [owner, key] = place(path);
+      const d = Object.getOwnPropertyDescriptor(owner, key);
+      if (d && d.get !== getters.get(path)) kept.push([owner, key, d]);
+      delete owner[key];
+    }
+    try {
+      __veskjs_sendMessage(')JS" +
+         std::string(kLoadLibChannel) + R"JS(', JSON.stringify(library));
+    } finally {
+      for (const [owner, key, d] of kept) Object.defineProperty(owner, key, d);
+    }
+  };
+  for (const [library, paths] of Object.entries(libraries)) {
+    for (const path of paths) {
+      const [owner, key] = place(path);
+      const enumerable = owner === g;
+      const get = () => {
+        load(library);
+        return owner[key];
+      };
+      getters.set(path, get);
+      // Assigning through an instance gives the instance its own value.
+      const set = function (value) {
+        Object.defineProperty(this, key, { value, writable: true, enumerable, configurable: true });
+      };
+      Object.defineProperty(owner, key, { get, set, enumerable, configurable: true });
+    }
+  }
+})()JS" + librariesJson +
+         ");\n";
+}
+
 std::string timers() {
   return R"JS((() => {
   const table = {};

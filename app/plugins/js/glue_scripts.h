@@ -11,9 +11,19 @@ inline constexpr const char* kEvalAsyncSource = "<MpJsRuntime eval async>";
 inline constexpr const char* kMapErrorSource = "<_executeAsyncLibAsync map error eval>";
 inline constexpr const char* kTimerGlueSource = "<MpJsRuntime timers>";
 inline constexpr const char* kConsoleSource = "<MpJsRuntime console>";
+inline constexpr const char* kDeferredNamesSource = "<MpJsRuntime deferred names>";
+// The worker channel that evaluates a deferred support library.
+inline constexpr const char* kLoadLibChannel = "MP.loadSupportLib";
 
 // The global `console` (log, info, debug, warn, error) writing to standard output.
 std::string console();
+
+// Defines each name of `libraries` (a JSON object: library name -> names such
+// as "URL" or "Array.prototype.findLast") as a getter that, on first use,
+// evaluates its library through kLoadLibChannel and then stands aside. A
+// value the script assigns first is kept, also when another name of the same
+// library loads it.
+std::string deferredNames(const std::string& librariesJson);
 
 // Replaces setTimeout, defines clearTimeout (and setInterval/clearInterval on top of them).
 std::string timers();

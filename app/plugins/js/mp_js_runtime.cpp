@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "plugins/js/glue_scripts.h"
+#include "plugins/js/support_libs.h"
 #include "plugins/js/watchdog.h"
 
 namespace tw::js {
@@ -84,18 +85,37 @@ void MpJsRuntime::initAsync(const nlohmann::json& args, Reply reply) {
   for (auto& p : args[1])
     if (p.is_string()) permissions_.insert(p.get<std::string>());
   evaluate(glue::console(), glue::kConsoleSource);
+  // The deferred libraries' names come first: the libraries evaluated now
+  // may look for them.
+  nlohmann::json lazyGlobals = nlohmann::json::object();
+  for (auto& lib : args[0]) {
+    if (lib.size() < 2 || !lib[0].is_string() || !lib[1].is_string()) continue;
+    const auto& globals = deferredNamesOf(lib[0].get<std::string>());
+    if (globals.empty()) continue;
+    lazyLibs_[lib[0].get<std::string>()] = lib[1].get<std::string>();
+    lazyGlobals[lib[0].get<std::string>()] = globals;
+  }
+  if (!lazyGlobals.empty()) {
+    channels_[glue::kLoadLibChannel] = [this](const nlohmann::json& arg) {
+      auto it = arg.is_string() ? lazyLibs_.find(arg.get<std::string>()) : lazyLibs_.end();
+      if (it != lazyLibs_.end()) {
+        std::string source = std::move(it->second);
+        std::string name = it->first;
+        lazyLibs_.erase(it);
+        logger_.debug("Loading " + name + " on first use");
+        loadLib(source, name);
+      }
+      return HostReply::of(HostValue::undefined());
+    };
+    JsOutcome out = evaluate(glue::deferredNames(lazyGlobals.dump()), glue::kDeferredNamesSource);
+    if (!out.ok) logger_.error("Deferred names glue error: " + out.error.text);
+  }
   for (auto& lib : args[0]) {
     std::string name = lib.size() > 0 && lib[0].is_string() ? lib[0].get<std::string>() : "";
     try {
       if (lib.size() < 2 || !lib[1].is_string())
         throw std::runtime_error("the library has no source text");
-      JsOutcome out = evaluateShared(lib[1].get<std::string>(), name);
-      if (!out.ok) {
-        std::string message = out.error.stopped ? stoppedMessage() : out.error.text;
-        logger_.error("Load lib [" + name + "] error: " + message);
-      } else if (out.promise) {
-        engine().releasePromise(*out.promise);
-      }
+      if (!lazyGlobals.contains(name)) loadLib(lib[1].get<std::string>(), name);
     } catch (const std::exception& e) {
       logger_.error("ERROR while loading [" + name + "]: " + e.what());
     }
@@ -106,6 +126,16 @@ void MpJsRuntime::initAsync(const nlohmann::json& args, Reply reply) {
   registerTimerChannels();
   runJobs();
   reply(nullptr, std::nullopt);
+}
+
+void MpJsRuntime::loadLib(const std::string& source, const std::string& name) {
+  JsOutcome out = evaluateShared(source, name);
+  if (!out.ok) {
+    std::string message = out.error.stopped ? stoppedMessage() : out.error.text;
+    logger_.error("Load lib [" + name + "] error: " + message);
+  } else if (out.promise) {
+    engine().releasePromise(*out.promise);
+  }
 }
 
 void MpJsRuntime::loadPlugin(const nlohmann::json& args, Reply reply) {

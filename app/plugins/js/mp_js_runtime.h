@@ -81,6 +81,8 @@ class MpJsRuntime final : public EngineHost {
   // worker functions
   void initAsync(const nlohmann::json& args, Reply reply);
   void loadPlugin(const nlohmann::json& args, Reply reply);
+  // Evaluates a support library; its failure is logged.
+  void loadLib(const std::string& source, const std::string& name);
   void runCodeInAsyncFunc(const nlohmann::json& args, Reply reply);
   void onMessage(const nlohmann::json& args, Reply reply);
 
@@ -131,6 +133,8 @@ class MpJsRuntime final : public EngineHost {
   std::string filesRoot_;
 
   std::map<std::string, Channel> channels_;
+  // Support libraries evaluated on first use of their globals: name -> source.
+  std::map<std::string, std::string> lazyLibs_;
   std::map<int64_t, std::function<HostReply(const nlohmann::json&)>> callables_;
   int64_t nextCallableId_ = 1;
   int64_t nextPromiseId_ = 1;

@@ -1,5 +1,6 @@
 #include "plugins/js/support_libs.h"
 
+#include <map>
 #include <mutex>
 
 #include "core/assets.h"
@@ -9,9 +10,32 @@ namespace tw::js {
 
 const std::vector<std::string>& supportLibNames() {
   static const std::vector<std::string> names = {
-      "Marrowdeck.js", "Streams.js", "AbortController.js", "TextEncoderDecoder.js",
-      "URL.js",        "Request.js", "Headers.js",         "FormData.js"};
+      "Builtins.js", "Marrowdeck.js", "Streams.js", "AbortController.js", "TextEncoderDecoder.js",
+      "URL.js",      "Request.js",    "Headers.js", "FormData.js"};
   return names;
+}
+
+const std::vector<std::string>& deferredNamesOf(const std::string& libName) {
+  static const std::map<std::string, std::vector<std::string>> lazy = {
+      {"Builtins.js",
+       {"Array.prototype.findLast", "Array.prototype.findLastIndex", "Array.prototype.toReversed",
+        "Array.prototype.toSorted", "Array.prototype.toSpliced", "Array.prototype.with",
+        "Object.groupBy", "Map.groupBy", "Promise.withResolvers", "String.prototype.isWellFormed",
+        "String.prototype.toWellFormed"}},
+      {"Streams.js",
+       {"ReadableStream", "ReadableStreamDefaultController", "ReadableByteStreamController",
+        "ReadableStreamBYOBRequest", "ReadableStreamDefaultReader", "ReadableStreamBYOBReader",
+        "WritableStream", "WritableStreamDefaultController", "WritableStreamDefaultWriter",
+        "ByteLengthQueuingStrategy", "CountQueuingStrategy", "TransformStream",
+        "TransformStreamDefaultController"}},
+      {"TextEncoderDecoder.js",
+       {"TextEncoder", "TextDecoder", "TextEncoderStream", "TextDecoderStream"}},
+      {"URL.js", {"URL", "URLSearchParams"}},
+      {"FormData.js", {"FormData", "File", "Blob", "__twFormDataToBlob"}},
+  };
+  static const std::vector<std::string> none;
+  auto it = lazy.find(libName);
+  return it == lazy.end() ? none : it->second;
 }
 
 const std::vector<JsLib>& loadSupportLibs() {

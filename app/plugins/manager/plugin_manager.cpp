@@ -74,6 +74,7 @@ LyricsProvider* PluginManager::lyricsProvider() const {
 
 Task<std::vector<std::shared_ptr<Source>>> PluginManager::loadInstalledPluginsAsync(
     SourceLoaded onSourceLoaded) {
+  for (const auto& info : plugins_) stopWorker(info.id);
   sources_.clear();
   lyricsPlugins_.clear();
   lyricsOrder_.clear();
@@ -113,7 +114,7 @@ Task<bool> PluginManager::loadPluginChecked(LifetimeToken alive, PluginManager* 
                                             std::size_t index) {
   auto loading = self->loadPlugin(index);
   bool loaded = co_await loading;
-  co_return alive && loaded;
+  co_return alive&& loaded;
 }
 
 Task<bool> PluginManager::loadAndAnnounce(LifetimeToken alive, PluginManager* self,
@@ -130,6 +131,7 @@ Task<bool> PluginManager::loadPlugin(std::size_t index) {
   const PluginInfo info = plugins_[index];
   const std::string id = info.id;
   LifetimeToken alive = lifetime_.token();
+  stopWorker(id);
   sources_.erase(id);
   lyricsPlugins_.erase(id);
   lyricsOrder_.erase(std::remove(lyricsOrder_.begin(), lyricsOrder_.end(), id), lyricsOrder_.end());
@@ -187,6 +189,13 @@ Task<bool> PluginManager::loadPlugin(std::size_t index) {
     lyricsOrder_.push_back(id);
   }
   co_return true;
+}
+
+void PluginManager::stopWorker(const std::string& id) {
+  // Whoever still holds the old plugin object gets clear failures from it,
+  // and calls waiting on it end now instead of at the time limit.
+  if (auto it = sources_.find(id); it != sources_.end()) it->second->proxy().shutdown();
+  if (auto it = lyricsPlugins_.find(id); it != lyricsPlugins_.end()) it->second->proxy().shutdown();
 }
 
 Task<void> PluginManager::checkForUpdatesAsync() {

@@ -66,10 +66,11 @@ class PluginManager : public PluginHost {
  private:
   // Starts one plugin; sets its status and keeps its source or lyrics plugin.
   Task<bool> loadPlugin(std::size_t index);
-  static Task<bool> loadPluginChecked(LifetimeToken alive, PluginManager* self,
-                                      std::size_t index);
-  static Task<bool> loadAndAnnounce(LifetimeToken alive, PluginManager* self,
-                                    std::size_t index, SourceLoaded onSourceLoaded);
+  // Stops the worker of the loaded plugin `id`, if there is one.
+  void stopWorker(const std::string& id);
+  static Task<bool> loadPluginChecked(LifetimeToken alive, PluginManager* self, std::size_t index);
+  static Task<bool> loadAndAnnounce(LifetimeToken alive, PluginManager* self, std::size_t index,
+                                    SourceLoaded onSourceLoaded);
 
   std::string installedDir_;
   PluginSourceEnv env_;

@@ -50,9 +50,10 @@ size_t onFile(char* data, size_t size, size_t count, void* user) {
 }
 
 // Sets what every request of the client shares.
-void prepare(CURL* easy, const http::HttpClient& client, const std::string& url, long stallSeconds,
-             char* errorText) {
+void prepare(CURL* easy, const http::HttpClient& client, const ConnectionPool& pool,
+             const std::string& url, long stallSeconds, char* errorText) {
   client.configure(easy, url);
+  pool.attach(easy);
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
   curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
@@ -61,14 +62,14 @@ void prepare(CURL* easy, const http::HttpClient& client, const std::string& url,
   curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, stallSeconds);
 }
 
-std::string getBodyBlocking(const http::HttpClient& client, const std::string& url,
-                            long stallSeconds) {
+std::string getBodyBlocking(const http::HttpClient& client, const ConnectionPool& pool,
+                            const std::string& url, long stallSeconds) {
   http::ensureCurlReady();
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), curl_easy_cleanup);
   if (!easy) throw std::runtime_error("cannot start an HTTP request");
   char errorText[CURL_ERROR_SIZE] = {};
   Body body;
-  prepare(easy.get(), client, url, stallSeconds, errorText);
+  prepare(easy.get(), client, pool, url, stallSeconds, errorText);
   curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, &onBody);
   curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &body);
   CURLcode code = curl_easy_perform(easy.get());
@@ -81,8 +82,8 @@ std::string getBodyBlocking(const http::HttpClient& client, const std::string& u
 }
 
 // The HTTP status, or -1 (logged) when the transfer failed.
-int downloadBlocking(const http::HttpClient& client, const std::string& url,
-                     const std::string& path, long stallSeconds) {
+int downloadBlocking(const http::HttpClient& client, const ConnectionPool& pool,
+                     const std::string& url, const std::string& path, long stallSeconds) {
   try {
     http::ensureCurlReady();
     std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "wb"),
@@ -91,7 +92,7 @@ int downloadBlocking(const http::HttpClient& client, const std::string& url,
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), curl_easy_cleanup);
     if (!easy) throw std::runtime_error("cannot start an HTTP request");
     char errorText[CURL_ERROR_SIZE] = {};
-    prepare(easy.get(), client, url, stallSeconds, errorText);
+    prepare(easy.get(), client, pool, url, stallSeconds, errorText);
     curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, &onFile);
     curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, file.get());
     curl_easy_setopt(easy.get(), CURLOPT_MAXFILESIZE_LARGE, kMaxArchiveBytes);
@@ -110,9 +111,13 @@ int downloadBlocking(const http::HttpClient& client, const std::string& url,
   }
 }
 
-Task<nlohmann::json> getJsonIn(std::string url, http::HttpClient client, long stallSeconds) {
-  auto request = runInBackground(
-      [url, client, stallSeconds] { return getBodyBlocking(client, url, stallSeconds); });
+using Pool = std::shared_ptr<const ConnectionPool>;
+
+Task<nlohmann::json> getJsonIn(std::string url, http::HttpClient client, Pool pool,
+                               long stallSeconds) {
+  auto request = runInBackground([url, client, pool, stallSeconds] {
+    return getBodyBlocking(client, *pool, url, stallSeconds);
+  });
   std::string body = co_await request;
   if (!g_utf8_validate(body.data(), static_cast<gssize>(body.size()), nullptr))
     throw std::runtime_error("_getJson(): The answer is not UTF-8 text");
@@ -127,10 +132,10 @@ Task<nlohmann::json> getJsonIn(std::string url, http::HttpClient client, long st
   co_return std::move(answer["data"]);
 }
 
-Task<int> downloadIn(std::string url, std::string path, http::HttpClient client,
+Task<int> downloadIn(std::string url, std::string path, http::HttpClient client, Pool pool,
                      long stallSeconds) {
-  auto request = runInBackground([url, path, client, stallSeconds] {
-    return downloadBlocking(client, url, path, stallSeconds);
+  auto request = runInBackground([url, path, client, pool, stallSeconds] {
+    return downloadBlocking(client, *pool, url, path, stallSeconds);
   });
   int result = co_await request;
   co_return result;
@@ -165,6 +170,7 @@ PluginsClient::PluginsClient(const std::string& serverUrl, std::string langCode)
   // No User-Agent (the HTTP client never sends one) and 5 s to connect.
   http_ = http::makeHttpClient();
   http_.connectTimeoutSeconds = 5;
+  pool_ = std::make_shared<const ConnectionPool>();
 }
 
 PluginsClient PluginsClient::forSelectedServer(const Config& config, std::string langCode) {
@@ -214,7 +220,7 @@ std::string PluginsClient::archiveUrl(const std::string& name) const {
 }
 
 Task<nlohmann::json> PluginsClient::getJsonAsync(std::string url) {
-  return getJsonIn(std::move(url), http_, stallSeconds_);
+  return getJsonIn(std::move(url), http_, pool_, stallSeconds_);
 }
 
 Task<nlohmann::json> PluginsClient::getPluginsAsync(std::string search, long page,
@@ -228,7 +234,7 @@ Task<nlohmann::json> PluginsClient::getPluginAsync(std::string name) {
 }
 
 Task<nlohmann::json> PluginsClient::getSuggestionsAsync(std::string search) {
-  auto request = getJsonIn(suggestionsUrl(search), http_, stallSeconds_);
+  auto request = getJsonIn(suggestionsUrl(search), http_, pool_, stallSeconds_);
   nlohmann::json suggestions = co_await request;
   logger.log("suggestions obj: " + suggestions.dump());
   co_return suggestions;
@@ -241,13 +247,13 @@ Task<nlohmann::json> PluginsClient::getPluginsVersionsAsync(std::vector<std::str
   }
   std::string url = versionsUrl(names);
   logger.log("_pluginsVersionsUrl: " + url);
-  auto request = getJsonIn(url, http_, stallSeconds_);
+  auto request = getJsonIn(url, http_, pool_, stallSeconds_);
   nlohmann::json versions = co_await request;
   co_return versions;
 }
 
 Task<int> PluginsClient::downloadPluginAsync(std::string name, std::string path) {
-  return downloadIn(archiveUrl(name), std::move(path), http_, stallSeconds_);
+  return downloadIn(archiveUrl(name), std::move(path), http_, pool_, stallSeconds_);
 }
 
 std::string PluginsClient::explain(int code) {

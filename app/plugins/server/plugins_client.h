@@ -4,8 +4,10 @@
 // versions and plugin archives. Every answer but the archive is a JSON
 // object whose "data" member is the payload. Requests run on a background
 // thread and resume on the main loop; a client is made for one server and
-// replaced when the user chooses another.
+// replaced when the user chooses another. Copies of a client share its
+// connections: the server's connection stays open between requests.
 
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -13,6 +15,7 @@
 
 #include "core/async/task.h"
 #include "plugins/http/http_client.h"
+#include "plugins/server/connection_pool.h"
 
 namespace tw {
 
@@ -69,6 +72,7 @@ class PluginsClient {
   std::string base_;  // scheme, authority and path without a trailing "/"
   std::string langCode_;
   http::HttpClient http_;
+  std::shared_ptr<const ConnectionPool> pool_;
   long stallSeconds_ = 30;
 };
 

@@ -538,12 +538,21 @@ void PluginSource::startPictureFetches() {
     auto [url, items] = std::move(pictureQueue_.front());
     pictureQueue_.pop_front();
     ++picturesInFlight_;
-    gatherPicture(lifetime_.token(), this, std::move(url), std::move(items)).detach();
+    auto deliver = [this, url, items = std::move(items)](std::optional<PictureTag> picture) {
+      --picturesInFlight_;
+      if (picture)
+        for (auto& weak : items)
+          if (auto item = weak.lock()) item->setPicture(PictureRef(*picture));
+      pendingPictures_.erase(url);
+      if (--pictureCountdown_ <= 0 || pendingPictures_.empty()) onPicturesArrived();
+      startPictureFetches();
+    };
+    gatherPicture(lifetime_.token(), this, std::move(url), std::move(deliver)).detach();
   }
 }
 
-Task<void> PluginSource::gatherPicture(LifetimeToken alive, PluginSource* self,
-                                       std::string url, std::vector<std::weak_ptr<Item>> items) {
+Task<void> PluginSource::gatherPicture(LifetimeToken alive, PluginSource* self, std::string url,
+                                       std::function<void(std::optional<PictureTag>)> deliver) {
   std::optional<PictureTag> picture;
   try {
     auto fetching = self->fetchPicture(url);
@@ -551,14 +560,7 @@ Task<void> PluginSource::gatherPicture(LifetimeToken alive, PluginSource* self,
   } catch (const std::exception& e) {
     if (alive) self->logger_.warn(std::string("_gatherPicture: ") + e.what());
   }
-  if (!alive) co_return;
-  --self->picturesInFlight_;
-  if (picture)
-    for (auto& weak : items)
-      if (auto item = weak.lock()) item->setPicture(PictureRef(*picture));
-  self->pendingPictures_.erase(url);
-  if (--self->pictureCountdown_ <= 0 || self->pendingPictures_.empty()) self->onPicturesArrived();
-  self->startPictureFetches();
+  if (alive) deliver(std::move(picture));
 }
 
 void PluginSource::onPicturesArrived() {
@@ -569,25 +571,15 @@ void PluginSource::onPicturesArrived() {
 }
 
 void PluginSource::fetchHeaderPicture(std::weak_ptr<PageDescr> page, std::string url) {
-  gatherHeaderPicture(lifetime_.token(), this, std::move(url), std::move(page)).detach();
-}
-
-Task<void> PluginSource::gatherHeaderPicture(LifetimeToken alive, PluginSource* self,
-                                             std::string url, std::weak_ptr<PageDescr> page) {
-  std::optional<PictureTag> picture;
-  try {
-    auto fetching = self->fetchPicture(url);
-    picture = co_await fetching;
-  } catch (const std::exception& e) {
-    if (alive) self->logger_.warn(std::string("_gatherPicture: ") + e.what());
-  }
-  if (!alive || !picture) co_return;
-  auto music = std::dynamic_pointer_cast<MusicPageDescr>(page.lock());
-  if (!music || !music->wrapper) co_return;
-  music->wrapper->picture = PictureRef(*picture);
-  ++music->reloadCount;
-  if (self->env_.playback) self->env_.playback->queue.markChanged();
-  self->notifyBoth();
+  auto deliver = [this, page = std::move(page)](std::optional<PictureTag> picture) {
+    auto music = std::dynamic_pointer_cast<MusicPageDescr>(page.lock());
+    if (!picture || !music || !music->wrapper) return;
+    music->wrapper->picture = PictureRef(*picture);
+    ++music->reloadCount;
+    if (env_.playback) env_.playback->queue.markChanged();
+    notifyBoth();
+  };
+  gatherPicture(lifetime_.token(), this, std::move(url), std::move(deliver)).detach();
 }
 
 Task<std::optional<PictureTag>> PluginSource::fetchPicture(std::string url) {

@@ -142,10 +142,10 @@ class PluginSource : public Source {
   Task<std::vector<ItemAction>> actionsFromSnippet(std::string buildCode);
   void notifyBoth();
 
+  // Fetches the picture at `url` and hands it (nothing when it failed, which
+  // is logged) to `deliver`, unless the source is gone by then.
   static Task<void> gatherPicture(LifetimeToken alive, PluginSource* self, std::string url,
-                                  std::vector<std::weak_ptr<Item>> items);
-  static Task<void> gatherHeaderPicture(LifetimeToken alive, PluginSource* self,
-                                        std::string url, std::weak_ptr<PageDescr> page);
+                                  std::function<void(std::optional<PictureTag>)> deliver);
 
   std::string id_;
   std::string title_;

@@ -11,6 +11,7 @@
 #include <gtkmm/spinner.h>
 #include <gtkmm/window.h>
 
+#include "core/async/main_loop.h"
 #include "core/log/logger.h"
 #include "core/texts/lang.h"
 #include "core/utils/format.h"
@@ -71,6 +72,22 @@ void showInstalling(Gtk::Button& b, bool installing) {
   b.set_sensitive(false);
 }
 
+// The same for a button that is reused: it turns back when done.
+void showInstalling(Gtk::Button& b, bool installing, bool& shown, const char* icon) {
+  if (installing == shown) return;
+  shown = installing;
+  if (installing) {
+    showInstalling(b, true);
+    return;
+  }
+  b.set_image_from_icon_name(icon, Gtk::ICON_SIZE_BUTTON);
+  b.set_sensitive(true);
+}
+
+void setAccessibleName(Gtk::Widget& w, const std::string& name) {
+  if (w.get_accessible()->get_name() != name) w.get_accessible()->set_name(name);
+}
+
 Gtk::Box* column(int spacing = 8) {
   auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, spacing);
   return box;
@@ -112,13 +129,45 @@ PluginsPage::PluginsPage(PluginsPageDeps deps)
   set_hexpand(true);
   set_vexpand(true);
   get_style_context()->add_class("tw-plugins-page");
-  stateSub_ = Subscription(deps_.state, [this] { rebuild(); });
-  appSub_ = Subscription(deps_.state.app(), [this] { rebuild(); });
+  stateSub_ = Subscription(deps_.state, [this] { scheduleRefresh(); });
+  appSub_ = Subscription(deps_.state.app(), [this] { scheduleRefresh(); });
+  refresh();
+}
+
+void PluginsPage::scheduleRefresh() {
+  if (refreshQueued_) return;
+  refreshQueued_ = true;
+  // Before the next layout, so that the frame shows the last state only.
+  whenIdle(
+      lifetime_.token(),
+      [this] {
+        refreshQueued_ = false;
+        refresh();
+      },
+      IdlePriority::beforeLayout);
+}
+
+std::string PluginsPage::frameKey() const {
+  auto& state = deps_.state;
+  if (!state.isDisclaimerRead()) return "disclaimer";
+  int updates = state.manager() ? state.manager()->updatesCount() : 0;
+  return std::string(lang().langCode) + "|" + std::to_string(state.tabIndex()) + "|" +
+         state.currentPage() + "|" + std::to_string(updates);
+}
+
+void PluginsPage::refresh() {
+  if (rebuilding_) return;
+  std::string key = frameKey();
+  if (key == frameKey_ && deps_.state.isDisclaimerRead() &&
+      deps_.state.currentPage() == "browsePlugins" && catalogue_) {
+    updateBrowse();
+    return;
+  }
+  frameKey_ = key;
   rebuild();
 }
 
 void PluginsPage::rebuild() {
-  if (rebuilding_) return;
   rebuilding_ = true;
   // Keep the keyboard focus on the control of the same name.
   std::string focused;
@@ -127,6 +176,12 @@ void PluginsPage::rebuild() {
       focused = f->get_accessible()->get_name();
   if (search_) searchText_ = search_->get_text();
   search_ = nullptr;
+  servers_ = status_ = catalogue_ = head_ = cardsBox_ = pager_ = nullptr;
+  serversKey_.clear();
+  statusKey_.clear();
+  headKey_.clear();
+  pagerKey_.clear();
+  cards_.clear();
   if (content_) discard(*this, content_);
   auto& state = deps_.state;
   if (!state.isDisclaimerRead()) {
@@ -173,6 +228,7 @@ void PluginsPage::rebuild() {
   }
   pack_start(*content_, Gtk::PACK_EXPAND_WIDGET);
   content_->show_all();
+  if (catalogue_) updateBrowse();
   if (!focused.empty()) {
     std::function<bool(Gtk::Widget&)> find = [&](Gtk::Widget& w) -> bool {
       if (w.get_can_focus() && w.get_accessible()->get_name() == focused) {
@@ -369,39 +425,10 @@ Gtk::Widget* PluginsPage::buildSettings() {
 
 Gtk::Widget* PluginsPage::buildBrowse() {
   auto& state = deps_.state;
-  state.ensureClient();
   auto* box = column(10);
   box->pack_start(*label(lang().Install_from_the_server, "tw-section-title"), Gtk::PACK_SHRINK);
-
-  auto* servers = row();
-  SelectInputOptions o;
-  auto urls = state.serverUrls();
-  for (std::size_t i = 0; i < urls.size(); ++i) o.elements.push_back({InputValue(i), urls[i]});
-  o.initial = InputValue(state.selectedServer());
-  o.onSelect = [this](const InputValue& v) {
-    if (v.is_number_integer()) deps_.state.chooseServer(v.get<int>());
-  };
-  o.trailingIcon = "list-remove-symbolic";
-  o.onTrailingIcon = [this](const InputValue& v) {
-    if (v.is_number_integer()) deps_.state.removeServer(v.get<int>());
-  };
-  auto* select = Gtk::make_managed<SelectInput>(o);
-  select->get_accessible()->set_name(lang().Plugin_server);
-  select->set_hexpand(true);
-  servers->pack_start(*select, Gtk::PACK_EXPAND_WIDGET);
-  servers->pack_start(
-      *iconButton("list-add-symbolic", lang().Add_server,
-                  [this] {
-                    [](PluginsPagesState* state, LifetimeToken alive) -> Task<void> {
-                      auto asking =
-                          showTextDialogAsync(std::string(lang().Add_url), std::string(lang().Url));
-                      auto url = co_await asking;
-                      if (alive && url && !url->empty()) state->addServer(*url);
-                    }(&deps_.state, lifetime_.token())
-                                                                             .detach();
-                  }),
-      Gtk::PACK_SHRINK);
-  box->pack_start(*servers, Gtk::PACK_SHRINK);
+  servers_ = row();
+  box->pack_start(*servers_, Gtk::PACK_SHRINK);
 
   auto* searchRow = row();
   searchRow->pack_start(*button(lang().Home, [this] { deps_.state.loadHomeAsync().detach(); }),
@@ -424,6 +451,9 @@ Gtk::Widget* PluginsPage::buildBrowse() {
   search_->set_completion(completion);
   search_->signal_changed().connect([this] { searchChanged(); });
   search_->signal_activate().connect([this] {
+    ++searchesSubmitted_;
+    if (suggestTimer_) g_source_remove(suggestTimer_);
+    suggestTimer_ = 0;
     auto& c = deps_.state.catalogue();
     searchText_ = search_->get_text();
     deps_.state.loadCatalogAsync(searchText_, 1, c.orderBy, c.orderDirection).detach();
@@ -431,33 +461,93 @@ Gtk::Widget* PluginsPage::buildBrowse() {
   searchRow->pack_start(*search_, Gtk::PACK_EXPAND_WIDGET);
   box->pack_start(*searchRow, Gtk::PACK_SHRINK);
 
-  if (state.isNetworkError()) {
-    auto* error = row();
-    auto* text = label(lang().Network_error, "tw-error-text");
-    text->set_tooltip_text(state.lastError());
-    error->pack_start(*text, Gtk::PACK_SHRINK);
-    auto& c = state.catalogue();
-    std::string search = c.search;
-    long page = c.page > 0 ? c.page : 1;
-    auto orderBy = c.orderBy, direction = c.orderDirection;
-    error->pack_start(
-        *button(lang().Retry,
-                [this, search, page, orderBy, direction] {
-                  deps_.state.loadCatalogAsync(search, page, orderBy, direction).detach();
-                }),
-        Gtk::PACK_SHRINK);
-    box->pack_start(*error, Gtk::PACK_SHRINK);
-  }
-  if (state.isLoading()) box->pack_start(*label("…"), Gtk::PACK_SHRINK);
-  if (!state.catalogue().answer) {
-    auto* reload = iconButton("view-refresh-symbolic", lang().Reload,
-                              [this] { deps_.state.loadHomeAsync().detach(); });
-    reload->set_halign(Gtk::ALIGN_START);
-    box->pack_start(*reload, Gtk::PACK_SHRINK);
-  } else {
-    box->pack_start(*buildCatalogue(), Gtk::PACK_SHRINK);
-  }
+  status_ = column(10);
+  box->pack_start(*status_, Gtk::PACK_SHRINK);
+  catalogue_ = column(10);
+  head_ = row();
+  cardsBox_ = column(10);
+  pager_ = row();
+  pager_->set_halign(Gtk::ALIGN_CENTER);
+  catalogue_->pack_start(*head_, Gtk::PACK_SHRINK);
+  catalogue_->pack_start(*cardsBox_, Gtk::PACK_SHRINK);
+  catalogue_->pack_start(*pager_, Gtk::PACK_SHRINK);
+  box->pack_start(*catalogue_, Gtk::PACK_SHRINK);
   return box;
+}
+
+void PluginsPage::updateBrowse() {
+  auto& state = deps_.state;
+  state.ensureClient();
+  auto urls = state.serverUrls();
+  std::string key = std::to_string(state.selectedServer());
+  for (auto& url : urls) key += "\n" + url;
+  if (key != serversKey_) {
+    serversKey_ = key;
+    discardChildren(*servers_);
+    SelectInputOptions o;
+    for (std::size_t i = 0; i < urls.size(); ++i) o.elements.push_back({InputValue(i), urls[i]});
+    o.initial = InputValue(state.selectedServer());
+    o.onSelect = [this](const InputValue& v) {
+      if (v.is_number_integer()) deps_.state.chooseServer(v.get<int>());
+    };
+    o.trailingIcon = "list-remove-symbolic";
+    o.onTrailingIcon = [this](const InputValue& v) {
+      if (v.is_number_integer()) deps_.state.removeServer(v.get<int>());
+    };
+    auto* select = Gtk::make_managed<SelectInput>(o);
+    select->get_accessible()->set_name(lang().Plugin_server);
+    select->set_hexpand(true);
+    servers_->pack_start(*select, Gtk::PACK_EXPAND_WIDGET);
+    servers_->pack_start(*iconButton("list-add-symbolic", lang().Add_server,
+                                     [this] {
+                                       [](PluginsPagesState* state,
+                                          LifetimeToken alive) -> Task<void> {
+                                         auto asking = showTextDialogAsync(
+                                             std::string(lang().Add_url), std::string(lang().Url));
+                                         auto url = co_await asking;
+                                         if (alive && url && !url->empty()) state->addServer(*url);
+                                       }(&deps_.state, lifetime_.token())
+                                                                      .detach();
+                                     }),
+                         Gtk::PACK_SHRINK);
+    servers_->show_all();
+  }
+
+  const bool hasAnswer = state.catalogue().answer.has_value();
+  key = std::to_string(state.isNetworkError()) + std::to_string(state.isLoading()) +
+        std::to_string(hasAnswer) + state.lastError();
+  if (key != statusKey_) {
+    statusKey_ = key;
+    discardChildren(*status_);
+    if (state.isNetworkError()) {
+      auto* error = row();
+      auto* text = label(lang().Network_error, "tw-error-text");
+      text->set_tooltip_text(state.lastError());
+      error->pack_start(*text, Gtk::PACK_SHRINK);
+      // The request that failed is the one the state holds.
+      error->pack_start(*button(lang().Retry,
+                                [this] {
+                                  auto& c = deps_.state.catalogue();
+                                  deps_.state
+                                      .loadCatalogAsync(c.search, c.page > 0 ? c.page : 1,
+                                                        c.orderBy, c.orderDirection)
+                                      .detach();
+                                }),
+                        Gtk::PACK_SHRINK);
+      status_->pack_start(*error, Gtk::PACK_SHRINK);
+    }
+    if (state.isLoading()) status_->pack_start(*label("…"), Gtk::PACK_SHRINK);
+    if (!hasAnswer) {
+      auto* reload = iconButton("view-refresh-symbolic", lang().Reload,
+                                [this] { deps_.state.loadHomeAsync().detach(); });
+      reload->set_halign(Gtk::ALIGN_START);
+      status_->pack_start(*reload, Gtk::PACK_SHRINK);
+    }
+    status_->show_all();
+    status_->set_visible(!status_->get_children().empty());
+  }
+  catalogue_->set_visible(hasAnswer);
+  if (hasAnswer) updateCatalogue();
 }
 
 void PluginsPage::searchChanged() {
@@ -472,10 +562,14 @@ void PluginsPage::searchChanged() {
         if (text.empty()) return G_SOURCE_REMOVE;
         [](PluginsPage* page, std::string text, Glib::RefPtr<Gtk::EntryCompletion> completion,
            LifetimeToken alive) -> Task<void> {
+          const unsigned submitted = page->searchesSubmitted_;
           auto asking = page->deps_.state.suggestionsAsync(text);
           auto options = co_await asking;
           // The field may have been rebuilt or the page closed meanwhile.
           if (!alive || !completion->get_entry()) co_return;
+          // A search went off meanwhile: its answer is on screen, the list
+          // would only cover it.
+          if (page->searchesSubmitted_ != submitted) co_return;
           auto store = Glib::RefPtr<Gtk::ListStore>::cast_dynamic(completion->get_model());
           if (!store) co_return;
           store->clear();
@@ -491,12 +585,10 @@ void PluginsPage::searchChanged() {
       this);
 }
 
-Gtk::Widget* PluginsPage::buildCatalogue() {
+Gtk::Widget* PluginsPage::buildCatalogueHead() {
   auto& state = deps_.state;
   const auto& c = state.catalogue();
   const CatalogPage& answer = *c.answer;
-  auto* box = column(10);
-
   auto* head = row();
   if (!answer.sortBy.empty()) {
     SelectInputOptions o;
@@ -524,55 +616,131 @@ Gtk::Widget* PluginsPage::buildCatalogue() {
   head->pack_start(
       *label(std::to_string(answer.count) + " " + std::string(lang().plugins__genetive)),
       Gtk::PACK_SHRINK);
-  box->pack_start(*head, Gtk::PACK_SHRINK);
+  return head;
+}
 
-  for (const PluginSummary& p : answer.plugins) {
-    auto* card = row(8);
-    card->get_style_context()->add_class("tw-plugin-card");
-    auto* texts = column(2);
-    texts->pack_start(*label(p.name, "tw-subtitle"), Gtk::PACK_SHRINK);
-    if (p.approvedBy)
-      texts->pack_start(
-          *label(std::string(lang().Approved_by) + " " + *p.approvedBy, "tw-subtitle"),
-          Gtk::PACK_SHRINK);
-    texts->pack_start(*label(p.title, "tw-title"), Gtk::PACK_SHRINK);
-    if (!p.descr.empty()) texts->pack_start(*label(p.descr), Gtk::PACK_SHRINK);
-    if (p.downloads)
-      texts->pack_start(
-          *label(std::string(lang().Downloads__genetive) + ": " + std::to_string(*p.downloads),
-                 "tw-subtitle"),
-          Gtk::PACK_SHRINK);
-    auto* author = label(std::string(lang().Author) + ": ", "tw-subtitle");
-    if (p.author) {
-      author->set_text(author->get_text() + *p.author);
-    } else {
-      author->set_markup(Glib::Markup::escape_text(author->get_text()) + "<i>" +
-                         Glib::Markup::escape_text(lang().Deleted_User) + "</i>");
-    }
-    texts->pack_start(*author, Gtk::PACK_SHRINK);
-    card->pack_start(*texts, Gtk::PACK_EXPAND_WIDGET);
-    const std::string name = p.name;
-    auto* download =
-        iconButton("document-save-symbolic", std::string(lang().Download) + " " + p.title,
-                   [this, name] { deps_.state.installFromServerAsync(name).detach(); });
-    showInstalling(*download, state.isInstalling(name));
-    card->pack_start(*download, Gtk::PACK_SHRINK);
-    card->pack_start(*iconButton("go-next-symbolic", std::string(lang().Open) + " " + p.title,
-                                 [this, name] { deps_.state.openInfoAsync(name).detach(); }),
-                     Gtk::PACK_SHRINK);
-    box->pack_start(*card, Gtk::PACK_SHRINK);
-    box->pack_start(*Gtk::make_managed<Gtk::Separator>(), Gtk::PACK_SHRINK);
+void PluginsPage::updateCatalogue() {
+  auto& state = deps_.state;
+  const auto& c = state.catalogue();
+  const CatalogPage& answer = *c.answer;
+
+  std::string key = std::string(lang().langCode) + "|" + std::to_string(answer.count) + "|" +
+                    c.orderBy.value_or("") + "|" + c.orderDirection.value_or("");
+  for (auto& order : answer.sortBy)
+    key += "\n" + order.orderBy + "|" + order.orderDirection + "|" + order.text;
+  if (key != headKey_) {
+    headKey_ = key;
+    discardChildren(*head_);
+    head_->pack_start(*buildCatalogueHead(), Gtk::PACK_EXPAND_WIDGET);
+    head_->show_all();
   }
+
+  // A new answer starts at its top.
+  key = c.search + "\n" + std::to_string(c.page) + "\n" + c.orderBy.value_or("") + "\n" +
+        c.orderDirection.value_or("");
+  if (key != answerKey_) {
+    answerKey_ = key;
+    for (auto* w = catalogue_->get_parent(); w; w = w->get_parent())
+      if (auto* scroller = dynamic_cast<Gtk::ScrolledWindow*>(w)) {
+        scroller->get_vadjustment()->set_value(0);
+        break;
+      }
+  }
+
+  for (std::size_t i = 0; i < answer.plugins.size(); ++i) {
+    if (i == cards_.size()) {
+      cards_.push_back(makeCard());
+      cardsBox_->pack_start(*cards_.back().root, Gtk::PACK_SHRINK);
+    }
+    fillCard(cards_[i], answer.plugins[i]);
+  }
+  while (cards_.size() > answer.plugins.size()) {
+    discard(*cardsBox_, cards_.back().root);
+    cards_.pop_back();
+  }
+
   const long current = c.page > 0 ? c.page : 1;
-  auto* pages = Gtk::make_managed<Pagination>(
-      static_cast<int>(current), static_cast<int>(std::min<long>(answer.lastPage(), 1000000)),
-      [this](int page) {
-        auto& c = deps_.state.catalogue();
-        deps_.state.loadCatalogAsync(c.search, page, c.orderBy, c.orderDirection).detach();
-      });
-  pages->set_halign(Gtk::ALIGN_CENTER);
-  box->pack_start(*pages, Gtk::PACK_SHRINK);
-  return box;
+  const int last = static_cast<int>(std::min<long>(answer.lastPage(), 1000000));
+  key = std::to_string(current) + "/" + std::to_string(last);
+  if (key != pagerKey_) {
+    pagerKey_ = key;
+    discardChildren(*pager_);
+    auto* pages = Gtk::make_managed<Pagination>(static_cast<int>(current), last, [this](int page) {
+      auto& c = deps_.state.catalogue();
+      deps_.state.loadCatalogAsync(c.search, page, c.orderBy, c.orderDirection).detach();
+    });
+    pager_->pack_start(*pages, Gtk::PACK_EXPAND_WIDGET);
+    pager_->show_all();
+  }
+}
+
+PluginsPage::Card PluginsPage::makeCard() {
+  Card card;
+  const std::size_t index = cards_.size();
+  card.root = column(10);
+  auto* line = row(8);
+  line->get_style_context()->add_class("tw-plugin-card");
+  auto* texts = column(2);
+  card.name = label("", "tw-subtitle");
+  card.approvedBy = label("", "tw-subtitle");
+  card.title = label("", "tw-title");
+  card.descr = label("");
+  card.downloads = label("", "tw-subtitle");
+  card.author = label("", "tw-subtitle");
+  for (auto* l : {card.name, card.approvedBy, card.title, card.descr, card.downloads, card.author})
+    texts->pack_start(*l, Gtk::PACK_SHRINK);
+  // The short lines stay one line each: a wrapped label is measured again for
+  // every width the layout tries, which made most of the first page's cost.
+  for (auto* l : {card.name, card.approvedBy, card.downloads, card.author}) {
+    l->set_line_wrap(false);
+    l->set_ellipsize(Pango::ELLIPSIZE_END);
+  }
+  line->pack_start(*texts, Gtk::PACK_EXPAND_WIDGET);
+  card.download = iconButton("document-save-symbolic", "", [this, index] {
+    if (index < cards_.size()) deps_.state.installFromServerAsync(cards_[index].plugin).detach();
+  });
+  card.open = iconButton("go-next-symbolic", "", [this, index] {
+    if (index < cards_.size()) deps_.state.openInfoAsync(cards_[index].plugin).detach();
+  });
+  line->pack_start(*card.download, Gtk::PACK_SHRINK);
+  line->pack_start(*card.open, Gtk::PACK_SHRINK);
+  card.root->pack_start(*line, Gtk::PACK_SHRINK);
+  card.line = Gtk::make_managed<Gtk::Separator>();
+  card.root->pack_start(*card.line, Gtk::PACK_SHRINK);
+  card.root->show_all();
+  return card;
+}
+
+void PluginsPage::fillCard(Card& card, const PluginSummary& p) {
+  card.plugin = p.name;
+  auto setText = [](Gtk::Label& l, const std::string& text) {
+    if (l.get_text() != text) l.set_text(text);
+    l.set_visible(!text.empty());
+  };
+  setText(*card.name, p.name);
+  setText(*card.approvedBy,
+          p.approvedBy ? std::string(lang().Approved_by) + " " + *p.approvedBy : "");
+  setText(*card.title, p.title);
+  setText(*card.descr, p.descr);
+  setText(*card.downloads, p.downloads ? std::string(lang().Downloads__genetive) + ": " +
+                                             std::to_string(*p.downloads)
+                                       : "");
+  std::string author = std::string(lang().Author) + ": ";
+  if (p.author) {
+    setText(*card.author, author + *p.author);
+  } else {
+    card.author->set_markup(Glib::Markup::escape_text(author) + "<i>" +
+                            Glib::Markup::escape_text(lang().Deleted_User) + "</i>");
+    card.author->show();
+  }
+  const std::string download = std::string(lang().Download) + " " + p.title;
+  const std::string open = std::string(lang().Open) + " " + p.title;
+  setAccessibleName(*card.download, download);
+  card.download->set_tooltip_text(download);
+  setAccessibleName(*card.open, open);
+  card.open->set_tooltip_text(open);
+  showInstalling(*card.download, deps_.state.isInstalling(p.name), card.installingShown,
+                 "document-save-symbolic");
 }
 
 Gtk::Widget* PluginsPage::buildInfo() {

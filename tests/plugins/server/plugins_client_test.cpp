@@ -92,6 +92,66 @@ class RawServer {
   std::thread thread_;
 };
 
+// Answers every request with an empty "data" list and keeps each connection
+// open for more; counts the connections it accepted.
+class KeepAliveServer {
+ public:
+  KeepAliveServer() {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    listen(fd_, 16);
+    socklen_t len = sizeof a;
+    getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+    port_ = ntohs(a.sin_port);
+    thread_ = std::thread([this] { acceptAll(); });
+  }
+  ~KeepAliveServer() {
+    shutdown(fd_, SHUT_RDWR);
+    close(fd_);
+    thread_.join();
+    for (auto& t : connections_) t.join();
+  }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/api"; }
+  int accepted() const { return accepted_; }
+
+ private:
+  void acceptAll() {
+    for (;;) {
+      int c = accept(fd_, nullptr, nullptr);
+      if (c < 0) return;
+      ++accepted_;
+      connections_.emplace_back([c] {
+        std::string pending;
+        char buf[4096];
+        for (;;) {
+          auto n = read(c, buf, sizeof buf);
+          if (n <= 0) break;
+          pending.append(buf, static_cast<std::size_t>(n));
+          for (auto end = pending.find("\r\n\r\n"); end != std::string::npos;
+               end = pending.find("\r\n\r\n")) {
+            pending.erase(0, end + 4);
+            std::string body = R"({"data": []})";
+            std::string reply =
+                "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                "Content-Length: " +
+                std::to_string(body.size()) + "\r\n\r\n" + body;
+            [[maybe_unused]] auto w = write(c, reply.data(), reply.size());
+          }
+        }
+        close(c);
+      });
+    }
+  }
+  int fd_ = -1;
+  int port_ = 0;
+  std::atomic<int> accepted_ = 0;
+  std::thread thread_;
+  std::vector<std::thread> connections_;
+};
+
 class PluginsClientTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -395,6 +455,32 @@ TEST_F(PluginsClientTest, DeadAndSlowServersFailWithoutHanging) {
   EXPECT_GT(ticks, 5);
   auto slowDownload = slow.downloadPluginAsync("x", (dir / "x.zip").string());
   EXPECT_EQ(run(slowDownload), -1);
+}
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+TEST_F(PluginsClientTest, RequestsOfOneClientShareItsConnection) {
+  KeepAliveServer keepAlive;
+  PluginsClient client(keepAlive.url(), "en");
+  for (int i = 0; i < 3; ++i) {
+    auto page = client.getPluginsAsync("", i + 1, std::nullopt, std::nullopt);
+    EXPECT_EQ(run(page), json::array());
+  }
+  // Copies (the screens' state hands them to each request) share it too.
+  PluginsClient copy = client;
+  auto suggestions = copy.getSuggestionsAsync("a");
+  EXPECT_EQ(run(suggestions), json::array());
+  EXPECT_EQ(keepAlive.accepted(), 1);
+
+  // A client of another server (or made anew) opens its own.
+  PluginsClient fresh(keepAlive.url(), "en");
+  auto again = fresh.getSuggestionsAsync("b");
+  EXPECT_EQ(run(again), json::array());
+  EXPECT_EQ(keepAlive.accepted(), 2);
 }
 
 }  // namespace

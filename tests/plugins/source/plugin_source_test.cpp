@@ -538,6 +538,52 @@ TEST_F(BadPluginTest, FileReadsStayInsideThePluginFolder) {
   }
 }
 
+TEST_F(BadPluginTest, CallsPendingWhileTheirPluginReloadsEndWithAnError) {
+  // Each call waits on something that does not come soon: a promise nothing
+  // settles, a timer ten minutes away.
+  install("waits", R"(globalThis.plugin = {
+    async initAsync() {},
+    async searchAsync(text) { await new Promise(() => {}); },
+    async getSuggestionsAsync(text) {
+      await new Promise((resolve) => setTimeout(resolve, 600000));
+      return ['late'];
+    },
+  };)");
+  install("waits-lyrics",
+          "globalThis.plugin = { async initAsync() {},"
+          "async getLyricsAsync(track) { await new Promise(() => {}); } };",
+          "js:lyrics");
+  load();
+  auto searching = manager->source("waits")->searchAsync("x");
+  auto suggesting = manager->source("waits")->getSuggestionsAsync("y");
+  auto lyrics = manager->lyricsPlugin("waits-lyrics")
+                    ->getLyricsAsync(std::make_shared<MusicItem>(
+                        MusicItem::Fields{.id = "t", .sourceId = "waits"}));
+  for (int i = 0; i < 10; ++i) g_main_context_iteration(nullptr, FALSE);
+
+  auto reloading = manager->loadPluginAsync("waits");
+  auto reloadingLyrics = manager->loadPluginAsync("waits-lyrics");
+  EXPECT_TRUE(run(reloading));
+  run(reloadingLyrics);
+  EXPECT_TRUE(manager->lyricsPlugin("waits-lyrics"));
+  auto failure = [&](auto& task) -> std::string {
+    try {
+      run(task);
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+    return "no failure";
+  };
+  EXPECT_NE(failure(searching).find("shut down"), std::string::npos);
+  EXPECT_NE(failure(suggesting).find("shut down"), std::string::npos);
+  EXPECT_NE(failure(lyrics).find("shut down"), std::string::npos);
+
+  // The reloaded plugin answers.
+  snippet(*manager->source("waits"), "plugin.getSuggestionsAsync = async (t) => [t + '!'];");
+  auto again = manager->source("waits")->getSuggestionsAsync("z");
+  EXPECT_EQ(run(again), (std::vector<std::string>{"z!"}));
+}
+
 TEST_F(BadPluginTest, ARunawaySnippetFailsAtTheTimeLimitAndThePlayerGoesOn) {
   install("spin", R"(globalThis.plugin = {
     async initAsync() {},

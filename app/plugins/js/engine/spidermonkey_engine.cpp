@@ -2,6 +2,7 @@
 // children of one root context made on the main thread, so the atoms and the
 // built-in self-hosted code are shared. Every engine header stays in this file.
 
+#include <dlfcn.h>
 #include <glib.h>
 #include <js/Array.h>
 #include <js/BuildId.h>
@@ -25,13 +26,16 @@
 #include <js/experimental/TypedData.h>
 #include <jsapi.h>
 #include <jsfriendapi.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <vector>
 
 #include "plugins/js/engine/js_engine.h"
 
@@ -219,24 +223,34 @@ class SmEngine final : public JsEngine {
 
  private:
   // Compiled sources are immutable and shared by every worker of the process.
+  // Workers starting together wait for the one compiling a source rather
+  // than each compiling it again.
   RefPtr<JS::Stencil> sharedStencil(const std::string& source, const std::string& name,
                                     const JS::CompileOptions& options) {
+    struct Entry {
+      std::mutex compiling;
+      std::string source;
+      RefPtr<JS::Stencil> stencil;
+    };
     static std::mutex mutex;
-    static std::map<std::pair<std::string, size_t>, std::pair<std::string, RefPtr<JS::Stencil>>>
-        cache;
-    auto key = std::make_pair(name, std::hash<std::string>{}(source));
+    static std::map<std::pair<std::string, size_t>, std::shared_ptr<Entry>> cache;
+    std::shared_ptr<Entry> entry;
     {
       std::lock_guard lock(mutex);
-      auto it = cache.find(key);
-      if (it != cache.end() && it->second.first == source) return it->second.second;
+      auto& slot = cache[std::make_pair(name, std::hash<std::string>{}(source))];
+      if (!slot) slot = std::make_shared<Entry>();
+      entry = slot;
     }
+    std::lock_guard lock(entry->compiling);
+    if (entry->stencil && entry->source == source) return entry->stencil;
     JS::SourceText<mozilla::Utf8Unit> text;
     if (!text.init(cx_, source.data(), source.size(), JS::SourceOwnership::Borrowed))
       return nullptr;
+    // A source that does not compile is compiled again by each worker, for its own error.
     RefPtr<JS::Stencil> stencil = JS::CompileGlobalScriptToStencil(cx_, options, text);
     if (!stencil) return nullptr;
-    std::lock_guard lock(mutex);
-    cache[key] = {source, stencil};
+    entry->source = source;
+    entry->stencil = stencil;
     return stencil;
   }
 
@@ -598,14 +612,98 @@ void stopJsProcess() {
   JS_ShutDown();
 }
 
+namespace {
+
+// The engine's own built-in library is compiled at every start unless a
+// compiled copy is handed in; the copy is kept in the user's cache, named by
+// the engine library file it came from (path, size, time), with a digest in
+// front so that a damaged file is never used.
+constexpr size_t kDigestBytes = 32;
+
+std::string selfHostedCachePath() {
+  Dl_info info{};
+  struct stat st {};
+  if (!dladdr(reinterpret_cast<void*>(&JS_Init), &info) || !info.dli_fname ||
+      stat(info.dli_fname, &st) != 0)
+    return {};
+  std::string key = std::string(info.dli_fname) + ":" + std::to_string(st.st_size) + ":" +
+                    std::to_string(st.st_mtime) + ":" + JS_GetImplementationVersion();
+  gchar* digest = g_compute_checksum_for_string(G_CHECKSUM_SHA256, key.c_str(), -1);
+  std::string name = std::string("js-builtins-") + std::string(digest).substr(0, 16) + ".bin";
+  g_free(digest);
+  return std::string(g_get_user_cache_dir()) + "/org.tunewright/" + name;
+}
+
+std::string digestOf(const uint8_t* data, size_t size) {
+  GChecksum* sum = g_checksum_new(G_CHECKSUM_SHA256);
+  g_checksum_update(sum, data, size);
+  std::string out(kDigestBytes, '\0');
+  gsize length = kDigestBytes;
+  g_checksum_get_digest(sum, reinterpret_cast<guint8*>(out.data()), &length);
+  g_checksum_free(sum);
+  return out;
+}
+
+// Kept until the engine shuts down, as the engine asks.
+std::vector<uint8_t>& selfHostedCache() {
+  static std::vector<uint8_t> bytes;
+  return bytes;
+}
+std::string& selfHostedPath() {
+  static std::string path;
+  return path;
+}
+
+void readSelfHostedCache() {
+  gchar* contents = nullptr;
+  gsize length = 0;
+  if (selfHostedPath().empty() ||
+      !g_file_get_contents(selfHostedPath().c_str(), &contents, &length, nullptr))
+    return;
+  if (length > kDigestBytes) {
+    auto* data = reinterpret_cast<const uint8_t*>(contents);
+    if (digestOf(data + kDigestBytes, length - kDigestBytes) == std::string(contents, kDigestBytes))
+      selfHostedCache().assign(data + kDigestBytes, data + length);
+  }
+  g_free(contents);
+}
+
+bool writeSelfHostedCache(JSContext*, JS::SelfHostedCache data) {
+  // A cache that cannot be written only costs the next start its time.
+  const std::string& path = selfHostedPath();
+  if (path.empty()) return true;
+  gchar* dir = g_path_get_dirname(path.c_str());
+  g_mkdir_with_parents(dir, 0700);
+  g_free(dir);
+  std::string bytes = digestOf(data.data(), data.size());
+  bytes.append(reinterpret_cast<const char*>(data.data()), data.size());
+  g_file_set_contents(path.c_str(), bytes.data(), static_cast<gssize>(bytes.size()), nullptr);
+  return true;
+}
+
+}  // namespace
+
 void startJsProcess() {
   static std::once_flag once;
   std::call_once(once, [] {
     ::JS::SetProcessBuildIdOp(&buildId);
     if (!JS_Init()) throw std::runtime_error("cannot start the JavaScript engine");
+    selfHostedPath() = selfHostedCachePath();
+    readSelfHostedCache();
     // The root context lives until the process ends; worker contexts share its runtime.
     gRootContext = JS_NewContext(JS::DefaultHeapMaxBytes);
-    if (!gRootContext || !JS::InitSelfHostedCode(gRootContext))
+    if (!gRootContext) throw std::runtime_error("cannot create the JavaScript root context");
+    bool ready = false;
+    if (!selfHostedCache().empty()) {
+      ready = JS::InitSelfHostedCode(gRootContext, JS::SelfHostedCache(selfHostedCache()));
+      if (!ready) {
+        // Not from this engine after all: start over without it.
+        JS_DestroyContext(gRootContext);
+        gRootContext = JS_NewContext(JS::DefaultHeapMaxBytes);
+        if (!gRootContext) throw std::runtime_error("cannot create the JavaScript root context");
+      }
+    }
+    if (!ready && !JS::InitSelfHostedCode(gRootContext, nullptr, &writeSelfHostedCache))
       throw std::runtime_error("cannot create the JavaScript root context");
     std::atexit(&stopJsProcess);
   });

@@ -6,6 +6,7 @@ import path from 'node:path';
 
 const [srcDir, outDir] = process.argv.slice(2);
 const bundles = [
+  ['builtins.js', 'Builtins.js'],
   ['marrowdeck.js', 'Marrowdeck.js'],
   ['streams.js', 'Streams.js'],
   ['abort_controller.js', 'AbortController.js'],

@@ -2,20 +2,6 @@
 // through, the main-side host functions (marrowdeck._PS) and error mapping.
 // Loaded first; the other libraries may rely on `self` and `queueMicrotask`.
 
-// Newer standard-library members the engine lacks (the other libraries and
-// plugins use them), from core-js.
-import 'core-js/actual/array/find-last';
-import 'core-js/actual/array/find-last-index';
-import 'core-js/actual/array/to-reversed';
-import 'core-js/actual/array/to-sorted';
-import 'core-js/actual/array/to-spliced';
-import 'core-js/actual/array/with';
-import 'core-js/actual/object/group-by';
-import 'core-js/actual/map/group-by';
-import 'core-js/actual/promise/with-resolvers';
-import 'core-js/actual/string/is-well-formed';
-import 'core-js/actual/string/to-well-formed';
-
 const g = globalThis;
 if (typeof g.self === 'undefined') g.self = g;
 if (typeof g.queueMicrotask !== 'function') {
