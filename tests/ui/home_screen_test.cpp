@@ -92,6 +92,21 @@ TEST_F(HomeScreenTest, ShrinksFromTheWideLayoutDownToPhoneWidth) {
       << "stuck at " << window->get_width();
 }
 
+// Both layouts lay out and draw every part they hold: the toolkit complains
+// about none of them (a part drawn before it is given its size, one squeezed
+// below what it needs).
+TEST_F(HomeScreenTest, BothLayoutsDrawWithoutToolkitWarnings) {
+  const std::string before = toolkitWarnings();
+  auto* home = Gtk::make_managed<ui::HomeScreen>(context);
+  show(*home, 1280, 720);
+  ASSERT_TRUE(pumpUntil([&] { return find<ui::MainPageWide>(*home) != nullptr; }));
+  settle(std::chrono::milliseconds(300));
+  window->resize(480, 720);
+  ASSERT_TRUE(pumpUntil([&] { return find<ui::MainPage>(*home) != nullptr; }));
+  settle(std::chrono::milliseconds(300));
+  EXPECT_EQ(toolkitWarnings().substr(before.size()), "");
+}
+
 TEST_F(HomeScreenTest, TracksPageListsTheLibraryAndFollowsTheContentWidth) {
   useLibrary({"Banana", "Apple", "Cherry"});
   auto* body = Gtk::make_managed<ui::PageBody>(context);
