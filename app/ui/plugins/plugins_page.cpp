@@ -521,9 +521,9 @@ Gtk::Widget* PluginsPage::buildCatalogue() {
     select->get_accessible()->set_name(lang().Sort_order);
     head->pack_start(*select, Gtk::PACK_SHRINK);
   }
-  head->pack_start(
-      *label(std::to_string(answer.count) + " " + std::string(lang().plugins__genetive)),
-      Gtk::PACK_SHRINK);
+  head->pack_start(*label(lang().countOf(answer.count, lang().plugins__one, lang().plugins__few,
+                                         lang().plugins__genetive)),
+                   Gtk::PACK_SHRINK);
   box->pack_start(*head, Gtk::PACK_SHRINK);
 
   for (const PluginSummary& p : answer.plugins) {
