@@ -320,6 +320,24 @@ TEST_F(HomeScreenTest, NarrowDrawerOpensByMenuOrDragAndClosesOnAPageChoice) {
   ASSERT_TRUE(pumpUntil([&] { return !appState->isEndDrawerOpen; }));
 }
 
+// The queue page's top bar is as tall as the page's own, its title beside
+// the back button.
+TEST_F(HomeScreenTest, NarrowQueuePageHasAFullTopBar) {
+  auto* page = Gtk::make_managed<ui::MainPage>(context);
+  show(*page, 420, 720);
+  page->openEndDrawer();
+  ASSERT_TRUE(pumpUntil([&] { return appState->isEndDrawerOpen; }));
+  settle(std::chrono::milliseconds(200));
+  Gtk::Button *back = nullptr, *menu = nullptr;
+  for (auto* button : test::widgetsIn<Gtk::Button>(*page)) {
+    if (!button->get_mapped()) continue;
+    if (button->get_tooltip_text() == lang().Back) back = button;
+    if (button->get_tooltip_text() == lang().Menu) menu = button;
+  }
+  ASSERT_TRUE(back && menu);
+  EXPECT_EQ(back->get_parent()->get_allocated_height(), menu->get_parent()->get_allocated_height());
+}
+
 TEST_F(HomeScreenTest, SidebarListsPagesThenSourcesAndMarksTheCurrent) {
   auto* sidebar = Gtk::make_managed<ui::Sidebar>(context);
   show(*sidebar);
