@@ -130,7 +130,7 @@ narrow_ok() {
     title=${cells[1]%%\\n*}
     sub=${cells[1]#*\\n}
     t=${SORTED[i]}
-    [ "$title" = "$t" ] && [ "$sub" = "${LENGTH[$t]} · ${ARTIST[$t]}" ] && [ -z "${cells[2]}" ] || return 1
+    [ "$title" = "$t" ] && [ "$sub" = "${LENGTH[$t]} · ${ARTIST[$t]}" ] && [ -z "${cells[2]:-}" ] || return 1
     i=$((i + 1))
   done
 }
