@@ -130,12 +130,12 @@ narrow_ok() {
     title=${cells[1]%%\\n*}
     sub=${cells[1]#*\\n}
     t=${SORTED[i]}
-    [ "$title" = "$t" ] && [[ $sub == *"${ARTIST[$t]}"* ]] && [ "${cells[2]}" = "${LENGTH[$t]}" ] || return 1
+    [ "$title" = "$t" ] && [ "$sub" = "${LENGTH[$t]} · ${ARTIST[$t]}" ] && [ -z "${cells[2]:-}" ] || return 1
     i=$((i + 1))
   done
 }
 tw_poll 10000 narrow_ok ||
-  fail "the narrow list should be (5 3) these titles, each with its artist and length:
+  fail "the narrow list should be (5 3) these titles, each with \"length · artist\" below it and nothing after it (the length once):
 $(printf '%s\n' "${SORTED[@]}")
 but reads ($TABLE_SHAPE):
 $(printf '%s\n' "${TABLE_ROWS[@]}" | tr '\037' '\t')"
@@ -145,7 +145,7 @@ tw_poll 10000 table_is "5 5" "$WIDE_ROWS" ||
 $WIDE_ROWS
 but reads ($TABLE_SHAPE):
 $(table_summary)"
-tw_pass "b. Tracks lists the 5 songs by title: narrow rows with artist and length, wide rows with artist, album and length columns"
+tw_pass "b. Tracks lists the 5 songs by title: narrow rows with \"length · artist\" once, wide rows with artist, album and length columns"
 
 # ---- c. a click on a row plays it
 STEP=c

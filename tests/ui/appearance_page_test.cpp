@@ -5,10 +5,12 @@
 #include <gtkmm/box.h>
 #include <gtkmm/button.h>
 #include <gtkmm/colorchooserdialog.h>
+#include <gtkmm/filechooser.h>
+#include <gtkmm/window.h>
 
 #include "core/config/config.h"
-#include "state/app_state.h"
 #include "core/texts/lang.h"
+#include "state/app_state.h"
 #include "support/temp_dir.h"
 #include "ui/appearance/appearance_theme.h"
 #include "ui/inputs/select_input.h"
@@ -105,6 +107,39 @@ TEST_F(AppearancePageTest, ColourDialogSavesOnlyWhenConfirmed) {
   EXPECT_EQ(config.getProperty("colors")["primary"], 0xFFFF0000u);
   EXPECT_EQ(theme->palette().primary, 0xFFFF0000u);
   EXPECT_TRUE(pumpUntil([&] { return !p.colorDialog(); }));
+}
+
+// The file pickers name every filter they offer (no "Untitled filter") and
+// open without a toolkit complaint.
+TEST_F(AppearancePageTest, FilePickersNameTheirFilters) {
+  auto& p = page(true);
+  const std::string before = test::toolkitWarnings();
+  const auto openPicker = [&]() -> GtkWidget* {
+    GtkWidget* found = nullptr;
+    pumpUntil([&] {
+      for (auto* w : Gtk::Window::list_toplevels())
+        if (GTK_IS_FILE_CHOOSER(w->gobj()) && w->get_visible()) found = GTK_WIDGET(w->gobj());
+      return found != nullptr;
+    });
+    return found;
+  };
+  for (const auto& [what, choose] : std::vector<std::pair<std::string, std::function<void()>>>{
+           {"font", [&] { p.chooseFont(); }}, {"wallpaper", [&] { p.chooseWallpaper(); }}}) {
+    choose();
+    GtkWidget* picker = openPicker();
+    ASSERT_TRUE(picker) << what;
+    GSList* filters = gtk_file_chooser_list_filters(GTK_FILE_CHOOSER(picker));
+    EXPECT_NE(filters, nullptr) << what;
+    for (GSList* f = filters; f; f = f->next) {
+      const char* name = gtk_file_filter_get_name(GTK_FILE_FILTER(f->data));
+      EXPECT_TRUE(name && *name) << what << " offers a filter without a name";
+    }
+    g_slist_free(filters);
+    settle(std::chrono::milliseconds(200));
+    gtk_dialog_response(GTK_DIALOG(picker), GTK_RESPONSE_CANCEL);
+    settle(std::chrono::milliseconds(100));
+  }
+  EXPECT_EQ(test::toolkitWarnings().substr(before.size()), "");
 }
 
 TEST_F(AppearancePageTest, AmbientDropDownAndSlidersChangeTheState) {

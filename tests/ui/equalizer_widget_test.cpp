@@ -14,11 +14,11 @@
 #include "core/async/main_loop.h"
 #include "core/config/config.h"
 #include "core/log/logger.h"
-#include "state/app_state.h"
 #include "input/selection_state.h"
 #include "library/cache/thumbnail_cache.h"
 #include "playback/equalizer/equalizer_control.h"
 #include "playback/gst/gst_audio_player.h"
+#include "state/app_state.h"
 #include "state/playback_state.h"
 #include "support/temp_dir.h"
 #include "ui/equalizer/equalizer_widget.h"
@@ -178,6 +178,34 @@ TEST_F(EqualizerWidgetTest, FlatBandsShowCustomAndChoosingRockSetsAndSavesTheTab
   for (size_t i = 0; i < kRock.size(); ++i) {
     EXPECT_EQ(widget.sliders()[i]->shownGain(), kRock[i]);
     EXPECT_EQ(widget.sliders()[i]->gainText(), toGainString(kRock[i]));
+  }
+}
+
+// The preset list opens below or above its selector, wherever the selector
+// sits in the window, never beside it.
+TEST_F(EqualizerWidgetTest, PresetListOpensBelowOrAboveItsSelector) {
+  auto& widget = showWidget();
+  for (const int height : {450, 300, 700}) {
+    window->resize(700, height);
+    settle(std::chrono::milliseconds(200));
+    auto* selector = widget.presetSelector();
+    ASSERT_NE(selector, nullptr);
+    selector->clicked();
+    auto* list = selector->get_popover();
+    ASSERT_TRUE(pumpUntil([&] { return list->get_mapped(); })) << height;
+    settle(std::chrono::milliseconds(200));
+    int sx = 0, sy = 0, lx = 0, ly = 0;
+    ASSERT_TRUE(selector->translate_coordinates(*window, 0, 0, sx, sy));
+    ASSERT_TRUE(list->translate_coordinates(*window, 0, 0, lx, ly));
+    const int selectorBottom = sy + selector->get_allocated_height();
+    const int listBottom = ly + list->get_allocated_height();
+    EXPECT_TRUE(ly >= selectorBottom - 4 || listBottom <= sy + 4)
+        << "window height " << height << ": the list spans " << ly << ".." << listBottom
+        << ", the selector " << sy << ".." << selectorBottom;
+    EXPECT_LE(listBottom, window->get_height()) << height;
+    EXPECT_GE(ly, 0) << height;
+    selector->closeList();
+    settle();
   }
 }
 

@@ -92,6 +92,21 @@ TEST_F(HomeScreenTest, ShrinksFromTheWideLayoutDownToPhoneWidth) {
       << "stuck at " << window->get_width();
 }
 
+// Both layouts lay out and draw every part they hold: the toolkit complains
+// about none of them (a part drawn before it is given its size, one squeezed
+// below what it needs).
+TEST_F(HomeScreenTest, BothLayoutsDrawWithoutToolkitWarnings) {
+  const std::string before = toolkitWarnings();
+  auto* home = Gtk::make_managed<ui::HomeScreen>(context);
+  show(*home, 1280, 720);
+  ASSERT_TRUE(pumpUntil([&] { return find<ui::MainPageWide>(*home) != nullptr; }));
+  settle(std::chrono::milliseconds(300));
+  window->resize(480, 720);
+  ASSERT_TRUE(pumpUntil([&] { return find<ui::MainPage>(*home) != nullptr; }));
+  settle(std::chrono::milliseconds(300));
+  EXPECT_EQ(toolkitWarnings().substr(before.size()), "");
+}
+
 TEST_F(HomeScreenTest, TracksPageListsTheLibraryAndFollowsTheContentWidth) {
   useLibrary({"Banana", "Apple", "Cherry"});
   auto* body = Gtk::make_managed<ui::PageBody>(context);
@@ -303,6 +318,24 @@ TEST_F(HomeScreenTest, NarrowDrawerOpensByMenuOrDragAndClosesOnAPageChoice) {
   page->onDrawerDragEnd(150, 5);
   EXPECT_FALSE(page->isEndDrawerOpen());
   ASSERT_TRUE(pumpUntil([&] { return !appState->isEndDrawerOpen; }));
+}
+
+// The queue page's top bar is as tall as the page's own, its title beside
+// the back button.
+TEST_F(HomeScreenTest, NarrowQueuePageHasAFullTopBar) {
+  auto* page = Gtk::make_managed<ui::MainPage>(context);
+  show(*page, 420, 720);
+  page->openEndDrawer();
+  ASSERT_TRUE(pumpUntil([&] { return appState->isEndDrawerOpen; }));
+  settle(std::chrono::milliseconds(200));
+  Gtk::Button *back = nullptr, *menu = nullptr;
+  for (auto* button : test::widgetsIn<Gtk::Button>(*page)) {
+    if (!button->get_mapped()) continue;
+    if (button->get_tooltip_text() == lang().Back) back = button;
+    if (button->get_tooltip_text() == lang().Menu) menu = button;
+  }
+  ASSERT_TRUE(back && menu);
+  EXPECT_EQ(back->get_parent()->get_allocated_height(), menu->get_parent()->get_allocated_height());
 }
 
 TEST_F(HomeScreenTest, SidebarListsPagesThenSourcesAndMarksTheCurrent) {

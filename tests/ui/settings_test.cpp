@@ -231,6 +231,25 @@ TEST_F(SettingsTest, TableShowsTheUserMappingsInOrder) {
   }));
 }
 
+// Each chip is as wide as its key text and cross, and all chips are equally
+// tall, however long the texts around them are.
+TEST_F(SettingsTest, ChipsHugTheirKeysAndShareOneHeight) {
+  ui::KeyBindingsTable table(*bindings, keyboard);
+  show(table, 1100, 600);
+  settle(std::chrono::milliseconds(200));
+  int height = -1;
+  for (const auto& row : table.rows())
+    for (size_t i = 0; i < row.chips.size(); ++i) {
+      const auto* card = row.chips[i]->get_parent();
+      const int content =
+          row.chips[i]->get_allocated_width() + row.crosses[i]->get_allocated_width();
+      EXPECT_EQ(card->get_allocated_width(), content) << row.action << " " << row.combinations[i];
+      if (height < 0) height = card->get_allocated_height();
+      EXPECT_EQ(card->get_allocated_height(), height) << row.action << " " << row.combinations[i];
+    }
+  EXPECT_GT(height, 0);
+}
+
 TEST_F(SettingsTest, DialogRecordsOnlyAllowedCombinations) {
   ui::KeyMappingDialog dialog(keyboard, *bindings, "play_next");
   ASSERT_TRUE(keyboard.onLastKeyCodes.has_value());

@@ -9,16 +9,42 @@
 
 #include "core/async/main_loop.h"
 #include "core/config/config.h"
-#include "state/app_state.h"
 #include "input/selection_state.h"
 #include "library/cache/thumbnail_cache.h"
 #include "playback/gst/gst_audio_player.h"
+#include "state/app_state.h"
 #include "state/playback_state.h"
 #include "support/captured_output.h"
 #include "support/music_fixtures.h"
 #include "ui/theme/theme_css.h"
 
 namespace tw::test {
+
+namespace {
+std::string gToolkitWarnings;
+
+GLogWriterOutput countingWriter(GLogLevelFlags level, const GLogField* fields, gsize count,
+                                gpointer data) {
+  if (level & (G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL)) {
+    std::string domain, message;
+    for (gsize i = 0; i < count; ++i) {
+      const std::string key = fields[i].key;
+      if (fields[i].length >= 0) continue;  // only the text fields matter here
+      if (key == "GLIB_DOMAIN") domain = static_cast<const char*>(fields[i].value);
+      if (key == "MESSAGE") message = static_cast<const char*>(fields[i].value);
+    }
+    gToolkitWarnings += domain + ": " + message + "\n";
+  }
+  return g_log_writer_default(level, fields, count, data);
+}
+}  // namespace
+
+void countToolkitWarnings() {
+  g_log_set_writer_func(countingWriter, nullptr, nullptr);
+}
+const std::string& toolkitWarnings() {
+  return gToolkitWarnings;
+}
 
 void UiFixture::SetUp() {
   setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);

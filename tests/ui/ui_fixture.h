@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "state/app_state.h"
 #include "input/selection_state.h"
 #include "library/cache/thumbnail_cache.h"
+#include "state/app_state.h"
 #include "state/playback_state.h"
 #include "support/temp_dir.h"
 #include "ui/library/thumbnail_loader.h"
@@ -45,6 +45,12 @@ std::vector<W*> widgetsIn(Gtk::Widget& root) {
   visit(root);
   return out;
 }
+
+// Counts the toolkit's warnings and criticals (GLib, GTK, GDK...) from here
+// on, still printing them; installed once by main().
+void countToolkitWarnings();
+// The warnings and criticals counted so far, one message a line.
+const std::string& toolkitWarnings();
 
 // The first button inside `root` labelled `text`; null when there is none.
 Gtk::Button* buttonLabelled(Gtk::Widget& root, const std::string& text);

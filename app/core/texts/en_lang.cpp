@@ -122,6 +122,8 @@ EnLang::EnLang() {
   Cover_corners = "Cover corners";
   Pick_color = "Pick color";
   Wallpaper = "Wallpaper";
+  Font_files = "Font files";
+  Image_files = "Images";
   Opacity = "Opacity";
   Only_for_wide_displays = "Only for wide displays";
   Experimental = "Experimental";
@@ -185,6 +187,8 @@ EnLang::EnLang() {
   My_plugins = "My plugins";
   Home = "Home";
   plugins__genetive = "plugins";
+  plugins__one = "plugin";
+  plugins__few = "plugins";
   Add_url = "Add url";
   Url = "Url";
   Title = "Title";

@@ -130,6 +130,8 @@ namespace tw {
   X(Cover_corners)                                                   \
   X(Pick_color)                                                      \
   X(Wallpaper)                                                       \
+  X(Font_files)                                                      \
+  X(Image_files)                                                     \
   X(Opacity)                                                         \
   X(Only_for_wide_displays)                                          \
   X(Experimental)                                                    \
@@ -187,6 +189,8 @@ namespace tw {
   X(My_plugins)                                                      \
   X(Home)                                                            \
   X(plugins__genetive)                                               \
+  X(plugins__one)                                                    \
+  X(plugins__few)                                                    \
   X(Add_url)                                                         \
   X(Url)                                                             \
   X(Title)                                                           \

@@ -122,6 +122,8 @@ RuLang::RuLang() {
   Cover_corners = "Скругление обложки";
   Pick_color = "Выбрать цвет";
   Wallpaper = "Обои";
+  Font_files = "Файлы шрифтов";
+  Image_files = "Изображения";
   Opacity = "Непрозрачность";
   Only_for_wide_displays = "Только для широких экранов";
   Experimental = "Экспериментально";
@@ -184,6 +186,8 @@ RuLang::RuLang() {
   My_plugins = "Мои плагины";
   Home = "Главная";
   plugins__genetive = "плагинов";
+  plugins__one = "плагин";
+  plugins__few = "плагина";
   Add_url = "Добавить ссылку";
   Url = "Ссылка";
   Title = "Название";

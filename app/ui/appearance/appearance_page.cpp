@@ -14,8 +14,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "state/app_state.h"
 #include "core/texts/lang.h"
+#include "state/app_state.h"
 #include "ui/inputs/select_input.h"
 #include "ui/playback/double_slider.h"
 #include "ui/ui_context.h"
@@ -332,6 +332,7 @@ void AppearancePage::chooseFont() {
   picker_ = Gtk::FileChooserNative::create(
       lang().Font, *ctx().window, Gtk::FILE_CHOOSER_ACTION_OPEN, lang().Choose, lang().Cancel);
   auto filter = Gtk::FileFilter::create();
+  filter->set_name(lang().Font_files + " (TTF, OTF)");
   filter->add_pattern("*.ttf");
   filter->add_pattern("*.otf");
   picker_->add_filter(filter);
@@ -347,6 +348,10 @@ void AppearancePage::chooseWallpaper() {
   if (!hasCtx() || !ctx().window) return;
   picker_ = Gtk::FileChooserNative::create(
       lang().Wallpaper, *ctx().window, Gtk::FILE_CHOOSER_ACTION_OPEN, lang().Choose, lang().Cancel);
+  auto filter = Gtk::FileFilter::create();
+  filter->set_name(lang().Image_files);
+  filter->add_pixbuf_formats();
+  picker_->add_filter(filter);
   picker_->signal_response().connect([this](int response) {
     std::optional<std::string> path;
     if (response == Gtk::RESPONSE_ACCEPT) path = picker_->get_filename();

@@ -8,8 +8,7 @@ FractionPanes::FractionPanes(Gtk::Widget& left, Gtk::Widget& leftSeparator, Gtk:
                              Gtk::Widget& rightSeparator, Gtk::Widget& right,
                              std::function<double()> leftFraction,
                              std::function<double()> rightFraction)
-    : Gtk::Box(Gtk::ORIENTATION_HORIZONTAL),
-      left_(left),
+    : left_(left),
       leftSeparator_(leftSeparator),
       centre_(centre),
       rightSeparator_(rightSeparator),
@@ -17,7 +16,7 @@ FractionPanes::FractionPanes(Gtk::Widget& left, Gtk::Widget& leftSeparator, Gtk:
       leftFraction_(std::move(leftFraction)),
       rightFraction_(std::move(rightFraction)) {
   for (auto* child : {&left_, &leftSeparator_, &centre_, &rightSeparator_, &right_})
-    pack_start(*child, child == &centre_, child == &centre_);
+    put(*child, 0, 0);
 }
 
 void FractionPanes::get_preferred_width_vfunc(int& minimum, int& natural) const {

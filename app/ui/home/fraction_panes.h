@@ -4,15 +4,17 @@
 // header. A size request would instead become a minimum the window can no
 // longer shrink below.
 
-#include <gtkmm/box.h>
 #include <gtkmm/eventbox.h>
+#include <gtkmm/fixed.h>
 
 #include <functional>
 
 namespace tw::ui {
 
-// Left pane, separator, centre (takes the rest), separator, right pane.
-class FractionPanes : public Gtk::Box {
+// Left pane, separator, centre (takes the rest), separator, right pane. A
+// plain container that places its children itself: a box would keep a
+// layout node of its own that this placement never sizes.
+class FractionPanes : public Gtk::Fixed {
  public:
   FractionPanes(Gtk::Widget& left, Gtk::Widget& leftSeparator, Gtk::Widget& centre,
                 Gtk::Widget& rightSeparator, Gtk::Widget& right,

@@ -34,6 +34,8 @@ namespace {
 
 // The collapsed playback bar's height without the tab bar.
 constexpr int kCollapsedBar = 69;
+// The top bars of the page and of the queue drawer.
+constexpr int kTopBarHeight = 56;
 
 }  // namespace
 
@@ -96,7 +98,11 @@ MainPage::MainPage(UiContext& context) : context_(context) {
   // The right drawer: the queue over the whole width.
   auto* queuePanel = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL);
   queuePanel->get_style_context()->add_class("tw-pane");
+  // Its top bar has the page's top bar's height and insets.
   auto* queueBar = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
+  queueBar->set_size_request(-1, kTopBarHeight);
+  queueBar->set_margin_start(4);
+  queueBar->set_margin_end(16);
   auto* queueBack = iconButton(icons::kBack, lang().Back);
   queueBack->signal_clicked().connect([this] { closeEndDrawer(); });
   queueBar->pack_start(*queueBack, false, false);
@@ -144,7 +150,7 @@ MainPage::~MainPage() {
 Gtk::Widget& MainPage::buildTopBar() {
   const auto& l = lang();
   auto* bar = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
-  bar->set_size_request(-1, 56);
+  bar->set_size_request(-1, kTopBarHeight);
   bar->set_margin_start(4);
   bar->set_margin_end(4);
   leading_ = iconButton(icons::kMenu, l.Menu);

@@ -6,6 +6,8 @@
 #include <gtkmm/popover.h>
 #include <gtkmm/scrolledwindow.h>
 
+#include <algorithm>
+
 #include "core/log/logger.h"
 #include "ui/theme/icons.h"
 
@@ -13,7 +15,10 @@ namespace tw::ui {
 
 namespace {
 constexpr int kListMaxHeight = 400;
-}
+// The popover's own frame and arrow around its content, and a gap kept from
+// the window's edge.
+constexpr int kPopoverChrome = 40;
+}  // namespace
 
 SelectInput::SelectInput(SelectInputOptions options)
     : options_(std::move(options)), value_(options_.initial) {
@@ -30,7 +35,7 @@ SelectInput::SelectInput(SelectInputOptions options)
 
   popover_ = Gtk::make_managed<Gtk::Popover>(*this);
   popover_->get_style_context()->add_class("tw-popup");
-  auto* scroller = Gtk::make_managed<Gtk::ScrolledWindow>();
+  auto* scroller = scroller_ = Gtk::make_managed<Gtk::ScrolledWindow>();
   scroller->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   scroller->set_propagate_natural_height(true);
   scroller->set_max_content_height(kListMaxHeight);
@@ -64,7 +69,25 @@ SelectInput::SelectInput(SelectInputOptions options)
   scroller->show_all();
   popover_->add(*scroller);
   set_popover(*popover_);
+  signal_toggled().connect([this] {
+    if (get_active()) fitList();
+  });
   markChosen();
+}
+
+void SelectInput::fitList() {
+  auto* top = get_toplevel();
+  if (!top || !top->get_is_toplevel() || !get_realized()) return;
+  int x = 0, y = 0;
+  if (!translate_coordinates(*top, 0, 0, x, y)) return;
+  const int above = y - kPopoverChrome;
+  const int below = top->get_allocated_height() - y - get_allocated_height() - kPopoverChrome;
+  int wanted = 0, natural = 0;
+  scroller_->get_child()->get_preferred_height(wanted, natural);
+  wanted = std::min(natural, kListMaxHeight);
+  const bool down = below >= wanted || below >= above;
+  popover_->set_position(down ? Gtk::POS_BOTTOM : Gtk::POS_TOP);
+  scroller_->set_max_content_height(std::max(1, std::min(wanted, down ? below : above)));
 }
 
 std::string SelectInput::text() const {
@@ -85,6 +108,7 @@ void SelectInput::choose(size_t index) {
 }
 
 void SelectInput::openList() {
+  fitList();
   popover_->popup();
 }
 

@@ -16,6 +16,7 @@ class Box;
 class Button;
 class Label;
 class Popover;
+class ScrolledWindow;
 }  // namespace Gtk
 
 namespace tw::ui {
@@ -65,11 +66,15 @@ class SelectInput : public Gtk::MenuButton {
 
   static bool hasTrailingIcon(const InputValue& value);
   void markChosen();
+  // Opens the list below the selector, or above it when there is more room
+  // there, never beside it: the list is cut to the room there is.
+  void fitList();
 
   SelectInputOptions options_;
   InputValue value_;
   Gtk::Label* label_ = nullptr;
   Gtk::Popover* popover_ = nullptr;
+  Gtk::ScrolledWindow* scroller_ = nullptr;
   std::vector<Row> rows_;
 };
 

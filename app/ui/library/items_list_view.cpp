@@ -236,8 +236,9 @@ void ItemsListView::onTrailData(const Gtk::TreeModel::iterator& it) {
     duration_.property_markup() =
         "<span size='16000' foreground='" + markupColour(palette.text) + "'>\u22EE</span>";
   } else {
+    // Narrow rows already show the duration in their subtitle line.
     std::string duration;
-    if (track && track->durationInSeconds() >= 1) duration = track->time();
+    if (wide_ && track && track->durationInSeconds() >= 1) duration = track->time();
     duration_.property_markup() = "<span foreground='" + markupColour(palette.subtitle) + "'>" +
                                   Glib::Markup::escape_text(duration) + "</span>";
   }

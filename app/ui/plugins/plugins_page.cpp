@@ -613,9 +613,9 @@ Gtk::Widget* PluginsPage::buildCatalogueHead() {
     select->get_accessible()->set_name(lang().Sort_order);
     head->pack_start(*select, Gtk::PACK_SHRINK);
   }
-  head->pack_start(
-      *label(std::to_string(answer.count) + " " + std::string(lang().plugins__genetive)),
-      Gtk::PACK_SHRINK);
+  head->pack_start(*label(lang().countOf(answer.count, lang().plugins__one, lang().plugins__few,
+                                         lang().plugins__genetive)),
+                   Gtk::PACK_SHRINK);
   return head;
 }
 

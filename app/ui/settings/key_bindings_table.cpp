@@ -76,6 +76,9 @@ void KeyBindingsTable::redraw() {
     for (const auto& combination : row.combinations) {
       auto* chip = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 0);
       chip->get_style_context()->add_class("tw-card");
+      // Hugs its text and cross: the flow box would stretch it to its column.
+      chip->set_halign(Gtk::ALIGN_START);
+      chip->set_valign(Gtk::ALIGN_CENTER);
       auto* text = Gtk::make_managed<Gtk::Button>(combination);
       text->get_style_context()->add_class("tw-flat");
       text->signal_clicked().connect(
@@ -93,6 +96,8 @@ void KeyBindingsTable::redraw() {
     }
     auto* add = Gtk::make_managed<Gtk::Button>("+");
     add->get_style_context()->add_class("tw-flat");
+    add->set_halign(Gtk::ALIGN_START);
+    add->set_valign(Gtk::ALIGN_CENTER);
     add->signal_clicked().connect([this, action = action] { addAsync(action).detach(); });
     keys->add(*add);
     row.add = add;

@@ -263,9 +263,9 @@ start_app() {
 }
 
 # close_app RUN: closes the window; the run must end with status 0 and
-# without GLib/GTK criticals or errors. Toolkit warnings are counted and
-# shown; they fail the run once TW_STRICT_TOOLKIT_WARNINGS=1 (to become the
-# default when the known ones are gone).
+# without any GLib/GTK/GDK critical, error or warning (each is a fault in how
+# the player uses the toolkit). TW_ALLOW_TOOLKIT_WARNINGS=1 lets warnings
+# (not criticals) pass, for local debugging only.
 close_app() {
   local rest complaints warnings
   STEP="close $1"
@@ -276,9 +276,9 @@ close_app() {
   complaints=$(tw_app_toolkit_complaints "$1")
   warnings=$(grep -cE -- '-WARNING \*\*' <<<"$complaints" || true)
   if [ "$warnings" -gt 0 ]; then
+    [ "${TW_ALLOW_TOOLKIT_WARNINGS:-0}" = 1 ] || fail "run \"$1\" printed $warnings toolkit warnings:
+$(sed -E 's/^\([^)]*\): //; s/ \*\*: [0-9:.]+: /: /' <<<"$complaints" | sort | uniq -c | sort -rn | head -20)"
     echo "note: run \"$1\" printed $warnings toolkit warnings, first: $(grep -m1 -E -- '-WARNING \*\*' <<<"$complaints")" >&2
-    [ "${TW_STRICT_TOOLKIT_WARNINGS:-0}" != 1 ] || fail "run \"$1\" printed toolkit warnings:
-$complaints"
   fi
   if [ "$TW_EXIT_STATUS" -ne 0 ] || grep -qE -- '-(CRITICAL|ERROR) \*\*' <<<"$complaints"; then
     fail "run \"$1\" ended with status $TW_EXIT_STATUS (0 expected; 139 is a segmentation fault); its standard error:
