@@ -187,6 +187,27 @@ TEST_F(HomeScreenTest, DraggedSeparatorsTakeTheirNewWidths) {
   EXPECT_EQ(context.config->getNumber("sidebarWidthPercentage"), page->fractions().sidebar);
 }
 
+// The panes keep their fractions of the window whatever page the body shows:
+// a page's own content never squeezes the queue beside it.
+TEST_F(HomeScreenTest, PanesKeepTheirFractionsOnEveryPage) {
+  auto* page = Gtk::make_managed<ui::MainPageWide>(context);
+  show(*page, 1280, 720);
+  const int sidebar = int(page->fractions().sidebar * 1280);
+  const int right = int(page->fractions().rightPanel * 1280);
+  for (Pages shown : {Pages::source, Pages::settings, Pages::appearance, Pages::sync}) {
+    appState->currAppPage = shown;
+    appState->notifyListeners();
+    settle(std::chrono::milliseconds(200));
+    EXPECT_TRUE(pumpUntil([&] { return page->rightPanel().get_allocated_width() == right; }))
+        << "page " << int(shown) << ": the queue panel is "
+        << page->rightPanel().get_allocated_width() << " px wide, not " << right;
+    EXPECT_EQ(page->sidebar().get_allocated_width(), sidebar) << "page " << int(shown);
+  }
+  appState->currAppPage = Pages::source;
+  appState->notifyListeners();
+  settle();
+}
+
 TEST_F(HomeScreenTest, FolderChooserReplacesThePageUntilAFolderIsSet) {
   auto* body = Gtk::make_managed<ui::PageBody>(context);
   show(*body);
