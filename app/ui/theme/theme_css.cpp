@@ -78,7 +78,7 @@ window.tw-root { background-color: @bg@; @wallpaper@ }
 .tw-root .tw-thin-scale slider { min-width: 8px; min-height: 8px; }
 .tw-root .tw-thick-scale trough { min-height: 6px; }
 .tw-root .tw-progress-line { background-color: @primary@; min-height: 1px; }
-.tw-root .tw-bottom-bar { background-color: @card@; }
+.tw-root .tw-bottom-bar, .tw-root .tw-tabs { background-color: @card@; }
 .tw-root .tw-scrim { background-color: rgba(0,0,0,0.26); }
 .tw-root .tw-overlay-dark { background-color: rgba(0,0,0,0.196); }
 .tw-snackbar { background-color: @popup@; color: @text@; border: 1px solid @primary@;
