@@ -82,6 +82,10 @@ class Source : public TrackSource {
   virtual bool back() = 0;
   virtual bool canBack() const = 0;
 
+  // The language was switched: the texts the pages were made with (titles,
+  // menus) are read again from the table.
+  virtual void onLangSwitched() {}
+
   // The action menu of one item. `sectionIndex` is the index of the section
   // showing it (0 where a list has none), -1 for the play queue.
   virtual Task<std::vector<ItemAction>> buildActionsAsync(IndexedItem item, int sectionIndex) = 0;

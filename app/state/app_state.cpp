@@ -8,6 +8,7 @@
 #include "core/config/config.h"
 #include "core/model/dialog_funcs.h"
 #include "core/texts/lang.h"
+#include "core/texts/lang_setting.h"
 #include "library/fs/files.h"
 #include "library/fs_source/fs_source.h"
 #include "library/scan/music_file_reader.h"
@@ -55,10 +56,17 @@ AppState::AppState(Config& config, Playback& playback, PluginHost* plugins)
   if (ec) logger_.error("Error while creatind plugins' directories: " + ec.message());
 
   playback_.getSourceByMi = [this](const MusicItem& track) { return getSourceByMi(track); };
+  langListener_ = langSwitches().addListener([this] { onLangSwitched(); });
   initAsync().detach();
 }
 
+void AppState::onLangSwitched() {
+  for (const auto& [id, source] : sources_) source->onLangSwitched();
+  notify();
+}
+
 AppState::~AppState() {
+  langSwitches().removeListener(langListener_);
   playback_.getSourceByMi = nullptr;
 }
 

@@ -140,6 +140,8 @@ class AppState : public Observable {
   Task<void> loadPlugins();
   Task<void> playFileFromPath(std::string path);
   void notify() { notifyListeners(); }
+  // Page titles and menus hold texts of the table they were made with.
+  void onLangSwitched();
 
   Config& config_;
   Playback& playback_;
@@ -154,6 +156,7 @@ class AppState : public Observable {
   EqualizerControl equalizer_;
   AutoplaySources autoplaySources_;
   bool initDone_ = false;
+  Observable::ListenerId langListener_ = 0;
   std::shared_ptr<DirWatch> pluginWatch_;
   Logger logger_{"📓 AppState: "};
 };

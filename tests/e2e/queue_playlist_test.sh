@@ -182,8 +182,8 @@ tw_poll 10000 cell_centre 0 >/dev/null || fail "no title cell for \"Mix\""
 click_at "$(cell_centre 0)"
 tw_poll 10000 list_is "Cedar Lane" "Alder Road" ||
   fail "the playlist page should list Mix.m3u's two songs but reads: $(list_titles | tr '\n' ',')"
-# The page header's menu button is named after its icon.
-click_button dots_three_vertical
+# The page header's menu button, named from the text table.
+click_button "More actions"
 tw_poll 10000 has_button "Modify playlist" --beside "Delete playlist" ||
   fail "the playlist's menu has no \"Modify playlist\"; buttons: $(buttons_now | tr '\n' ',')"
 click_button "Modify playlist" --beside "Delete playlist"

@@ -5,13 +5,18 @@
 #include <gtkmm/box.h>
 #include <gtkmm/button.h>
 #include <gtkmm/colorchooserdialog.h>
+#include <gtkmm/eventbox.h>
 #include <gtkmm/filechooser.h>
+#include <gtkmm/label.h>
 #include <gtkmm/window.h>
 
 #include "core/config/config.h"
 #include "core/texts/lang.h"
+#include "core/theme/palette.h"
 #include "state/app_state.h"
 #include "support/temp_dir.h"
+#include "ui/actions/item_actions.h"
+#include "ui/actions/snack_bar.h"
 #include "ui/appearance/appearance_theme.h"
 #include "ui/inputs/select_input.h"
 #include "ui/playback/double_slider.h"
@@ -248,6 +253,82 @@ TEST_F(AppearancePageTest, WallpaperCoversTheWindowUnderTheTintedBackground) {
   ASSERT_FALSE(state->changeBgImagePath(broken.string()));
   EXPECT_TRUE(pumpUntil([&] { return near(pixelNow(), bg); }));
   state->resetBgImagePath();
+}
+
+// What covers other controls is drawn to be read: a drop-down in the light
+// palette is light under its dark text, and a menu or a notification over a
+// wallpaper is opaque (the controls under it never show through). A
+// notification keeps its text off its border and rests above the bars along
+// the bottom.
+TEST_F(AppearancePageTest, DropDownsMenusAndNotificationsStayReadableInEveryTheme) {
+  const auto green = dir.path() / "green.png";
+  {
+    GdkPixbuf* raw = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, 32, 32);
+    gdk_pixbuf_fill(raw, 0x00FF00FF);
+    ASSERT_TRUE(gdk_pixbuf_save(raw, green.c_str(), "png", nullptr, nullptr));
+    g_object_unref(raw);
+  }
+  state->changeTheme(builtInPalettes()[4].colors);  // Light
+  auto* pane = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL);
+  pane->get_style_context()->add_class("tw-pane");
+  auto* select = Gtk::make_managed<ui::SelectInput>(ui::SelectInputOptions{
+      .elements = {{"a", "Alpha"}, {"b", "Beta"}}, .initial = std::string("a"), .width = 200});
+  select->set_halign(Gtk::ALIGN_START);
+  pane->pack_start(*select, false, false);
+  auto* bottomBar = Gtk::make_managed<Gtk::Box>();
+  bottomBar->get_style_context()->add_class("tw-bottom-bar");
+  bottomBar->set_size_request(-1, 100);
+  pane->pack_end(*bottomBar, false, false);
+  show(*pane, 600, 400);
+  settle(std::chrono::milliseconds(200));
+  auto brightness = [](std::uint32_t rgb) {
+    return 0.299 * ((rgb >> 16) & 0xFF) + 0.587 * ((rgb >> 8) & 0xFF) + 0.114 * (rgb & 0xFF);
+  };
+  int sx = 0, sy = 0;
+  ASSERT_TRUE(select->translate_coordinates(*window, 0, 0, sx, sy));
+  const std::uint32_t selectFill = windowPixel(*window, sx + 4, sy + 4);
+  EXPECT_GT(brightness(selectFill), 160)
+      << "the drop-down is drawn " << std::hex << selectFill << " under dark text";
+
+  ASSERT_FALSE(state->changeBgImagePath(green.string()));
+  state->changeBgAlpha(128);
+  settle(std::chrono::milliseconds(200));
+  const std::uint32_t card = theme::derive(theme->palette()).card & 0xFFFFFF;
+  ui::openActionsMenu({{"One", [](DialogFuncs&) { return doneAsync(); }},
+                       {"Two", [](DialogFuncs&) { return doneAsync(); }}},
+                      nullptr, {}, ui::ActionsLayout::contextMenu, 300, 60);
+  settle(std::chrono::milliseconds(200));
+  // Between the card's edge and its first row.
+  EXPECT_TRUE(near(windowPixel(*window, 312, 62), card))
+      << "the menu shows " << std::hex << windowPixel(*window, 312, 62) << ", not its card "
+      << card;
+  ui::closeActionsMenu();
+  settle();
+
+  ui::SnackBarHost notes(*overlay);
+  notes.show("Saved");
+  settle(std::chrono::milliseconds(200));
+  Gtk::EventBox* bar = nullptr;
+  for (auto* child : overlay->get_children())
+    if (child->get_style_context()->has_class("tw-snackbar"))
+      bar = static_cast<Gtk::EventBox*>(child);
+  ASSERT_NE(bar, nullptr);
+  auto* label = static_cast<Gtk::Label*>(bar->get_child());
+  int lx = 0, ly = 0, bx = 0, by = 0;
+  ASSERT_TRUE(label->translate_coordinates(*window, 0, 0, lx, ly));
+  ASSERT_TRUE(bar->translate_coordinates(*window, 0, 0, bx, by));
+  EXPECT_GE(lx - bx, 8);
+  EXPECT_GE(ly - by, 8);
+  EXPECT_GE(bx + bar->get_allocated_width() - (lx + label->get_allocated_width()), 8);
+  EXPECT_GE(by + bar->get_allocated_height() - (ly + label->get_allocated_height()), 8);
+  EXPECT_TRUE(near(windowPixel(*window, bx + 12, by + 4), card))
+      << "the notification shows " << std::hex << windowPixel(*window, bx + 12, by + 4);
+  int barTop = 0, unused = 0;
+  ASSERT_TRUE(bottomBar->translate_coordinates(*window, 0, 0, unused, barTop));
+  EXPECT_LE(by + bar->get_allocated_height(), barTop) << "the notification covers the bottom bar";
+  notes.hide();
+  state->resetBgImagePath();
+  settle();
 }
 
 TEST_F(AppearancePageTest, PicturesFollowTheCornerSettings) {

@@ -10,7 +10,9 @@
 #include "core/config/config.h"
 #include "core/texts/lang.h"
 #include "library/fs_source/fs_source.h"
+#include "playback/playback.h"
 #include "state/app_state.h"
+#include "state/playback_state.h"
 #include "support/music_fixtures.h"
 #include "ui/home/home_screen.h"
 #include "ui/home/main_page.h"
@@ -19,10 +21,12 @@
 #include "ui/home/page_body.h"
 #include "ui/home/search_box.h"
 #include "ui/home/sidebar.h"
+#include "ui/home/tab_bars.h"
 #include "ui/library/items_list_view.h"
 #include "ui/library/page_parts.h"
 #include "ui/library/sections_view.h"
 #include "ui/library/tile.h"
+#include "ui/playback/bottom_controls.h"
 #include "ui/ui_fixture.h"
 
 namespace fs = std::filesystem;
@@ -202,6 +206,27 @@ TEST_F(HomeScreenTest, DraggedSeparatorsTakeTheirNewWidths) {
   EXPECT_EQ(context.config->getNumber("sidebarWidthPercentage"), page->fractions().sidebar);
 }
 
+// The panes keep their fractions of the window whatever page the body shows:
+// a page's own content never squeezes the queue beside it.
+TEST_F(HomeScreenTest, PanesKeepTheirFractionsOnEveryPage) {
+  auto* page = Gtk::make_managed<ui::MainPageWide>(context);
+  show(*page, 1280, 720);
+  const int sidebar = int(page->fractions().sidebar * 1280);
+  const int right = int(page->fractions().rightPanel * 1280);
+  for (Pages shown : {Pages::source, Pages::settings, Pages::appearance, Pages::sync}) {
+    appState->currAppPage = shown;
+    appState->notifyListeners();
+    settle(std::chrono::milliseconds(200));
+    EXPECT_TRUE(pumpUntil([&] { return page->rightPanel().get_allocated_width() == right; }))
+        << "page " << int(shown) << ": the queue panel is "
+        << page->rightPanel().get_allocated_width() << " px wide, not " << right;
+    EXPECT_EQ(page->sidebar().get_allocated_width(), sidebar) << "page " << int(shown);
+  }
+  appState->currAppPage = Pages::source;
+  appState->notifyListeners();
+  settle();
+}
+
 TEST_F(HomeScreenTest, FolderChooserReplacesThePageUntilAFolderIsSet) {
   auto* body = Gtk::make_managed<ui::PageBody>(context);
   show(*body);
@@ -336,6 +361,42 @@ TEST_F(HomeScreenTest, NarrowQueuePageHasAFullTopBar) {
   }
   ASSERT_TRUE(back && menu);
   EXPECT_EQ(back->get_parent()->get_allocated_height(), menu->get_parent()->get_allocated_height());
+}
+
+// Narrow layout while playing: the tab bar lies over the collapsed sheet's
+// bottom, under its bar, and fades out as the sheet opens over the page;
+// the open playback page reaches the bottom of the window.
+TEST_F(HomeScreenTest, NarrowTabBarFadesOutUnderTheOpeningPlaybackPage) {
+  useLibrary({"Amber", "Birch"});
+  auto* page = Gtk::make_managed<ui::MainPage>(context);
+  show(*page, 420, 720);
+  auto& tracks = appState->fsSource().musicItems();
+  std::vector<std::shared_ptr<MusicItem>> list(tracks.begin(), tracks.end());
+  playbackState->playback().load(std::move(list));
+  auto playing = playbackState->playback().playByIdx_n(0);
+  runUntilDone(playing);
+  auto* sheet = find<ui::BottomControls>(*page);
+  ASSERT_NE(sheet, nullptr);
+  auto& tabs = page->frame().tabBar();
+  ASSERT_TRUE(pumpUntil([&] { return sheet->get_visible() && tabs.get_visible(); }));
+  settle(std::chrono::milliseconds(200));
+  int tx = 0, ty = 0, bx = 0, by = 0;
+  ASSERT_TRUE(tabs.translate_coordinates(*page, 0, 0, tx, ty));
+  ASSERT_TRUE(sheet->bar().translate_coordinates(*page, 0, 0, bx, by));
+  EXPECT_EQ(ty + tabs.get_allocated_height(), 720) << "the tab bar is not at the bottom";
+  EXPECT_LE(by + sheet->bar().get_allocated_height(), ty) << "the collapsed bar is under the tabs";
+  EXPECT_DOUBLE_EQ(tabs.get_opacity(), 1.0);
+
+  sheet->openSheet();
+  ASSERT_TRUE(pumpUntil([&] { return sheet->isOpen() && !sheet->isAnimating(); }));
+  EXPECT_DOUBLE_EQ(tabs.get_opacity(), 0.0) << "the tab bar stays over the playback page";
+  EXPECT_FALSE(tabs.get_sensitive());
+  EXPECT_TRUE(pumpUntil([&] { return sheet->get_allocated_height() == 720; }))
+      << "the open sheet is " << sheet->get_allocated_height() << " px high";
+
+  appState->closeControlsSheet();
+  ASSERT_TRUE(pumpUntil([&] { return !sheet->isAnimating() && tabs.get_opacity() == 1.0; }));
+  EXPECT_TRUE(tabs.get_sensitive());
 }
 
 TEST_F(HomeScreenTest, SidebarListsPagesThenSourcesAndMarksTheCurrent) {

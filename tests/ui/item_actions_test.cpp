@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "core/async/main_loop.h"
-#include "state/app_state.h"
+#include "core/model/dialog_funcs.h"
 #include "core/texts/lang.h"
 #include "input/selection_state.h"
 #include "library/cache/thumbnail_cache.h"
-#include "core/model/dialog_funcs.h"
 #include "library/fs_source/fs_source.h"
+#include "state/app_state.h"
 #include "state/playback_state.h"
 #include "support/music_fixtures.h"
 #include "ui/actions/dialog_funcs_impl.h"
@@ -368,8 +368,8 @@ TEST_F(DialogFuncsTest, ConfirmRunsOnConfirmForOkAndOnCancelOtherwise) {
 }
 
 TEST_F(DialogFuncsTest, AConfirmedActionClosesItsMenuThroughTheSameFuncs) {
-  // The local source's delete actions: confirm first, close the menu only
-  // once confirmed, through the funcs they were handed.
+  // The local source's delete actions: confirm first, then close the menu
+  // through the funcs they were handed (asking closed it already: once).
   bool deleted = false;
   std::vector<ItemAction> actions{{"Delete", [&deleted](DialogFuncs& dialogs) -> Task<void> {
                                      DialogFuncs* funcs = &dialogs;
@@ -390,6 +390,34 @@ TEST_F(DialogFuncsTest, AConfirmedActionClosesItsMenuThroughTheSameFuncs) {
   ASSERT_TRUE(pumpUntil([&] { return deleted; }));
   EXPECT_FALSE(isActionsMenuOpen());
   EXPECT_EQ(exits, 1);
+}
+
+// A confirmation never shows over the menu that asked it: the menu is gone,
+// its layer hidden at once (no sheet sliding away under the dialog), in
+// every presentation.
+TEST_F(DialogFuncsTest, TheMenuIsGoneBeforeTheConfirmationShows) {
+  for (auto layout :
+       {ActionsLayout::bottomSheet, ActionsLayout::dialog, ActionsLayout::contextMenu}) {
+    exits = 0;
+    std::vector<ItemAction> actions{{"Delete", [](DialogFuncs& dialogs) -> Task<void> {
+                                       dialogs.confirm("Sure?", {}, {});
+                                       co_return;
+                                     }}};
+    openActionsMenu(
+        std::move(actions), getDialogFuncs(), [this] { ++exits; }, layout, 40, 40);
+    settle();
+    actionsMenuRows()[0]->clicked();
+    ASSERT_TRUE(pumpUntil([] { return shownDialog() != nullptr; })) << int(layout);
+    EXPECT_FALSE(isActionsMenuOpen()) << int(layout);
+    EXPECT_EQ(exits, 1) << int(layout);
+    for (auto* child : overlay->get_children()) {
+      if (child == overlay->get_child()) continue;
+      EXPECT_FALSE(child->get_visible())
+          << "a menu layer stays under the dialog, layout " << int(layout);
+    }
+    answer(lang().Cancel);
+    settle();
+  }
 }
 
 class AddToPlaylistTest : public DialogFuncsTest {

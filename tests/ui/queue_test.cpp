@@ -14,7 +14,6 @@
 
 #include "core/async/main_loop.h"
 #include "core/config/config.h"
-#include "state/app_state.h"
 #include "core/texts/lang.h"
 #include "input/bindings_handler.h"
 #include "input/focus/focus_manager_state.h"
@@ -24,6 +23,7 @@
 #include "library/playlists/playlist_handler.h"
 #include "playback/lyrics/lyrics_provider.h"
 #include "playback/playback.h"
+#include "state/app_state.h"
 #include "state/playback_state.h"
 #include "support/captured_output.h"
 #include "support/music_fixtures.h"
@@ -395,6 +395,42 @@ TEST_F(QueueTest, DroppingAHandleMovesTheEntryAndKeepsTheCurrentOne) {
   list->dropRow(2, 0);
   EXPECT_EQ(playback().queue.items(), all);
   EXPECT_EQ(markedRows(*list), std::vector<int>{0});
+}
+
+// While a row is dragged by its handle a line in the primary colour shows
+// where it will land; it goes when the row is dropped there.
+TEST_F(QueueTest, DraggingAHandleShowsWhereTheRowWillLand) {
+  auto* list = Gtk::make_managed<QueueList>(context);
+  show(*list, 400, 500);
+  const auto all = tracks();
+  play(all, 0);
+  ASSERT_TRUE(rowsLaidOut(*list));
+  auto* handle = list->treeView().get_columns().back();
+  const double x = handle->get_x_offset() + handle->get_width() / 2.0;
+  const double h = list->rowHeight();
+  guint32 time = 900000;
+  sendRowsPointer(*list, GDK_BUTTON_PRESS, x, 0.5 * h, time);
+  // The lower half of the second row: the row goes after it.
+  sendRowsPointer(*list, GDK_MOTION_NOTIFY, x, 1.5 * h + 4, time += 50);
+  settle();
+  ASSERT_EQ(list->dropIndicator(), std::optional<int>(2));
+  int wx = 0, wy = 0;
+  ASSERT_TRUE(list->treeView().translate_coordinates(*window, 0, list->dropLineY(), wx, wy));
+  const std::uint32_t primary = theme->palette().primary & 0xFFFFFF;
+  std::uint32_t seen = 0;
+  EXPECT_TRUE(pumpUntil([&] {
+    GdkPixbuf* shot =
+        gdk_pixbuf_get_from_window(window->get_window()->gobj(), wx + 120, wy + 1, 1, 1);
+    if (!shot) return false;
+    const guint8* p = gdk_pixbuf_get_pixels(shot);
+    seen = (p[0] << 16) | (p[1] << 8) | p[2];
+    g_object_unref(shot);
+    return seen == primary;
+  })) << "no drop line: the pixel is "
+      << std::hex << seen;
+  sendRowsPointer(*list, GDK_BUTTON_RELEASE, x, 1.5 * h + 4, time += 50);
+  EXPECT_FALSE(list->dropIndicator());
+  EXPECT_EQ(playback().queue.items(), (PlaybackQueue::Items{all[1], all[0], all[2]}));
 }
 
 TEST_F(QueueTest, OpensAtTheCurrentEntryAndReturnsToItAfterScrolling) {

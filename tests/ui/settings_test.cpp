@@ -4,9 +4,11 @@
 
 #include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
+#include <gtkmm/aboutdialog.h>
 #include <gtkmm/button.h>
 #include <gtkmm/dialog.h>
 #include <gtkmm/label.h>
+#include <gtkmm/togglebutton.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,15 +17,20 @@
 #include <map>
 #include <memory>
 
+#include "core/async/main_loop.h"
 #include "core/config/config.h"
 #include "core/log/logger.h"
+#include "core/model/page.h"
 #include "core/texts/lang.h"
+#include "core/texts/lang_setting.h"
 #include "input/bindings_handler.h"
 #include "input/key_binding.h"
 #include "input/keyboard_handler.h"
 #include "support/temp_dir.h"
 #include "ui/inputs/checkbox_input.h"
 #include "ui/inputs/select_input.h"
+#include "ui/library/page_parts.h"
+#include "ui/observe.h"
 #include "ui/settings/developer_settings.h"
 #include "ui/settings/key_bindings_table.h"
 #include "ui/settings/key_mapping_dialog.h"
@@ -430,6 +437,59 @@ TEST_F(SettingsTest, LanguageSwitchChangesTextsAndIsSaved) {
   EXPECT_EQ(again.keyBindingsButton().get_label(), ruLang().Key_bindings);
   EXPECT_EQ(again.languageSelect().text(), "Русский");
   context.redrawAll = nullptr;
+}
+
+// Texts read before a language switch follow it: the titles and sort menus
+// of pages made earlier, the accessible names of icon buttons and the
+// toolkit's own licence dialog.
+TEST_F(SettingsTest, TextsMadeBeforeALanguageSwitchFollowIt) {
+  loadFixtureLibrary();
+  auto choosing = appState->chooseTabAsync(1);  // Playlists, made in English
+  runUntilDone(choosing);
+  ASSERT_EQ(appState->headlineTitle(), enLang().Playlists);
+  int notified = 0;
+  ui::Subscription counting(*appState, [&] { ++notified; });
+
+  setLang(config, ruLang());
+  EXPECT_GE(notified, 1);
+  EXPECT_EQ(appState->headlineTitle(), ruLang().Playlists);
+  auto sortItems = appState->currPage()->props.value("sortItems", Json::array());
+  ASSERT_FALSE(sortItems.empty());
+  EXPECT_EQ(sortItems[0].value("title", ""), ruLang().Title);
+  auto back = appState->chooseTabAsync(0);
+  runUntilDone(back);
+  EXPECT_EQ(appState->headlineTitle(), ruLang().Tracks);
+  auto page = std::dynamic_pointer_cast<MusicPageDescr>(appState->currPage());
+  ASSERT_TRUE(page && page->actionBtnDescr);
+  auto* shuffle = ui::makeActionButton(*page->actionBtnDescr);
+  show(*shuffle);
+  EXPECT_EQ(std::string(shuffle->get_accessible()->get_name()), ruLang().kb__shuffle);
+
+  ui::showLicensesPage();
+  Gtk::AboutDialog* about = nullptr;
+  ASSERT_TRUE(pumpUntil([&] {
+    for (auto* w : Gtk::Window::list_toplevels())
+      if (auto* d = dynamic_cast<Gtk::AboutDialog*>(w); d && d->get_visible()) about = d;
+    return about != nullptr;
+  }));
+  std::vector<std::string> labels;
+  walk(GTK_WIDGET(about->gobj()), [&](GtkWidget* w) {
+    if (GTK_IS_BUTTON(w) && gtk_widget_get_visible(w) && gtk_button_get_label(GTK_BUTTON(w)))
+      labels.push_back(gtk_button_get_label(GTK_BUTTON(w)));
+    // The switcher's buttons hold labels of their own.
+    if (GTK_IS_LABEL(w) && gtk_widget_get_visible(w) && gtk_widget_get_ancestor(w, GTK_TYPE_BUTTON))
+      labels.push_back(gtk_label_get_text(GTK_LABEL(w)));
+  });
+  EXPECT_NE(std::find(labels.begin(), labels.end(), ruLang().Close), labels.end());
+  EXPECT_NE(std::find(labels.begin(), labels.end(), ruLang().Licenses), labels.end()) << [&] {
+    std::string all;
+    for (auto& l : labels) all += l + "|";
+    return all;
+  }();
+  for (const auto& label : labels) EXPECT_EQ(label.find("Licen"), std::string::npos) << label;
+  about->response(Gtk::RESPONSE_DELETE_EVENT);
+  setLang(config, enLang());
+  settle();
 }
 
 TEST_F(SettingsTest, PluginSwitchesAreSaved) {

@@ -23,6 +23,8 @@ struct ActionBtnDescr {
   std::optional<std::string> text = {};
   std::optional<IconName> icon = {};
   std::function<void()> onTap = {};
+  // What screen readers call a button without text (its icon says it on screen).
+  std::optional<std::string> name = {};
 
   // {"text", "iconName"}.
   Json toJson() const;

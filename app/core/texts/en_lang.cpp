@@ -282,6 +282,7 @@ EnLang::EnLang() {
   Config = "Config";
   Log_of_last_500_lines = "Log of last 500 lines:";
   Build = "Build";
+  Close = "Close";
 }
 
 Lang::Plural EnLang::pluralOf(unsigned long long count) const {

@@ -274,7 +274,8 @@ namespace tw {
   X(Disable_certificate_check)                                       \
   X(Config)                                                          \
   X(Log_of_last_500_lines)                                           \
-  X(Build)
+  X(Build)                                                           \
+  X(Close)
 
 // One text per key. Only the language tables below fill it in.
 struct Lang {

@@ -2,6 +2,7 @@
 
 #include "core/config/config.h"
 #include "core/texts/lang.h"
+#include "core/utils/observable.h"
 
 namespace tw {
 
@@ -18,8 +19,16 @@ const Lang& applyStartLang(const Config& config) {
 }
 
 bool setLang(Config& config, const Lang& table) {
+  const bool switched = &lang() != &table;
   setGlobalLang(table);
-  return config.saveProperty("language", table.langName);
+  const bool saved = config.saveProperty("language", table.langName);
+  if (switched) langSwitches().notifyListeners();
+  return saved;
+}
+
+Observable& langSwitches() {
+  static Observable switches;
+  return switches;
 }
 
 }  // namespace tw

@@ -282,6 +282,7 @@ RuLang::RuLang() {
   Config = "Конфигурация";
   Log_of_last_500_lines = "Лог последних 500 строк:";
   Build = "Сборка";
+  Close = "Закрыть";
 }
 
 Lang::Plural RuLang::pluralOf(unsigned long long count) const {

@@ -106,20 +106,19 @@ FsSource::PageStacks FsSource::makeEmptyPageStacks() const {
     return page;
   };
   auto all = make(kAll, lang().Tracks);
-  all->actionBtnDescr = ActionBtnDescr{std::nullopt, IconName::shuffle, [this] {
-                                         auto shuffling = queue_.shuffleQueue();
-                                         shuffling.detach();
-                                       }};
+  all->actionBtnDescr = shuffleButton();
   all->props[kSortByProp] = std::string(toString(SortBy::titleAsc));
   all->props[kSortItemsProp] = sortItemsJson({{SortBy::titleAsc, lang().Title},
                                               {SortBy::titleDesc, lang().Title},
                                               {SortBy::durationAsc, lang().Duration},
                                               {SortBy::durationDesc, lang().Duration}});
   auto playlists = make(kPlaylists, lang().Playlists);
-  playlists->actionBtnDescr = ActionBtnDescr{std::nullopt, IconName::plus, [this] {
+  playlists->actionBtnDescr = ActionBtnDescr{std::nullopt, IconName::plus,
+                                             [this] {
                                                if (openCreatePlaylistDialog_)
                                                  openCreatePlaylistDialog_();
-                                             }};
+                                             },
+                                             lang().New_playlist};
   playlists->props[kSortByProp] = std::string(toString(SortBy::titleAsc));
   playlists->props[kSortItemsProp] = sortItemsJson(titleSortItems());
   for (const auto& [key, title] :
@@ -130,6 +129,38 @@ FsSource::PageStacks FsSource::makeEmptyPageStacks() const {
   }
   make(kSearch, lang().Search);
   return stacks;
+}
+
+ActionBtnDescr FsSource::shuffleButton() const {
+  return ActionBtnDescr{std::nullopt, IconName::shuffle,
+                        [this] {
+                          auto shuffling = queue_.shuffleQueue();
+                          shuffling.detach();
+                        },
+                        lang().kb__shuffle};
+}
+
+void FsSource::onLangSwitched() {
+  // The pages keep the texts they were made with: take the new ones from
+  // fresh pages, then load the current page again (its header and tabs).
+  auto fresh = makeEmptyPageStacks();
+  for (auto& [key, stack] : pageStacks_) {
+    if (stack.empty()) continue;
+    auto root = std::static_pointer_cast<MusicPageDescr>(stack.pages().front());
+    auto made = std::static_pointer_cast<MusicPageDescr>(fresh.at(key).top());
+    root->title = made->title;
+    if (made->props.contains(kSortItemsProp))
+      root->props[kSortItemsProp] = made->props[kSortItemsProp];
+    if (root->actionBtnDescr && made->actionBtnDescr)
+      root->actionBtnDescr->name = made->actionBtnDescr->name;
+    for (const auto& page : stack.pages()) {
+      auto music = std::static_pointer_cast<MusicPageDescr>(page);
+      if (music->isModifyPlaylist) music->title = lang().Modify_playlist;
+    }
+  }
+  for (auto& [key, stack] : fresh) stack.clear();
+  if (!currMusicPage()->isModifyPlaylist) loadCurrPage();
+  updateCurrPage();
 }
 
 void FsSource::resetPageStacks() {
@@ -342,15 +373,14 @@ bool FsSource::loadGroupPage(MusicPageDescr& page) {
   header.subtitle =
       lang().countOf(tracks.size(), lang().songs__one, lang().songs__few, lang().songs);
   header.picture = (*group)->picture();
-  header.actionBtnDescr =
-      ActionBtnDescr{std::nullopt, IconName::dots_three_vertical, [this, g = *group] {
-                       if (openItemDialog_) openItemDialog_(IndexedItem{-1, g}, 0);
-                     }};
+  header.actionBtnDescr = ActionBtnDescr{std::nullopt, IconName::dots_three_vertical,
+                                         [this, g = *group] {
+                                           if (openItemDialog_)
+                                             openItemDialog_(IndexedItem{-1, g}, 0);
+                                         },
+                                         lang().More_actions};
   page.wrapper = std::move(header);
-  page.actionBtnDescr = ActionBtnDescr{std::nullopt, IconName::shuffle, [this] {
-                                         auto shuffling = queue_.shuffleQueue();
-                                         shuffling.detach();
-                                       }};
+  page.actionBtnDescr = shuffleButton();
   if (currKey_ == kPlaylists) {
     auto& handler = playlistHandler();
     handler.loadPlaylist(name, tracks);

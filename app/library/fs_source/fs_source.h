@@ -126,6 +126,7 @@ class FsSource : public Source {
 
   // The header buttons this source asks for.
   std::vector<std::string> buttons() const override { return {"search", "queue"}; }
+  void onLangSwitched() override;
 
   // Dialogs owned by the screens: the action menu of an item (index, item,
   // section index) and the create-playlist dialog. Nothing happens without them.
@@ -162,6 +163,7 @@ class FsSource : public Source {
   using PageStacks = std::map<std::string, PageStack>;
 
   PageStacks makeEmptyPageStacks() const;
+  ActionBtnDescr shuffleButton() const;
   void resetPageStacks();
   PageStack& currStack();
   const PageStack& currStack() const;

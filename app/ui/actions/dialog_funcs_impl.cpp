@@ -1,9 +1,9 @@
 #include "ui/actions/dialog_funcs_impl.h"
 
 #include "core/log/logger.h"
-#include "state/app_state.h"
 #include "core/texts/lang.h"
 #include "library/fs_source/fs_source.h"
+#include "state/app_state.h"
 #include "ui/actions/item_actions.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/queue/add_to_playlist_dialog.h"
@@ -76,6 +76,9 @@ void DialogFuncsImpl::showAddToPlaylist(std::function<void(const std::string& na
 
 void DialogFuncsImpl::confirm(std::string heading, std::function<Task<void>()> onConfirm,
                               std::function<void()> onCancel) {
+  // The question replaces the menu that asked it: a menu left under the
+  // dialog shows through it.
+  closeActionsMenu("confirm", true);
   confirmAsync(shared_from_this(), std::move(heading), std::move(onConfirm), std::move(onCancel))
       .detach();
 }

@@ -293,7 +293,7 @@ void openActionsMenu(std::vector<ItemAction> actions, std::shared_ptr<DialogFunc
   if (gListener) gListener(true);
 }
 
-void closeActionsMenu(const std::string& result) {
+void closeActionsMenu(const std::string& result, bool atOnce) {
   if (!gMenu) return;
   auto menu = std::move(gMenu);
   menu->layer->remove_destroy_notify_callback(&gDestroyToken);
@@ -304,7 +304,7 @@ void closeActionsMenu(const std::string& result) {
         gtk_widget_is_visible(prev))
       gtk_widget_grab_focus(prev);
   }
-  if (menu->revealer) {
+  if (menu->revealer && !atOnce) {
     // Let the sheet slide down; meanwhile clicks go to what is beneath.
     ctx().overlay->set_overlay_pass_through(*menu->layer, true);
     menu->revealer->set_transition_duration(kBottomSheetCloseMs);

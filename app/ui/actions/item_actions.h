@@ -43,8 +43,9 @@ void openActionsMenu(std::vector<ItemAction> actions, std::shared_ptr<DialogFunc
                      std::function<void()> onExit, ActionsLayout layout, double atX = 0,
                      double atY = 0);
 // Closes the open menu, gives the keyboard focus back to where it was and
-// runs onExit. `result` says why (logged).
-void closeActionsMenu(const std::string& result = "closed");
+// runs onExit. `result` says why (logged). A bottom sheet slides away unless
+// `atOnce` (a dialog is about to show over it).
+void closeActionsMenu(const std::string& result = "closed", bool atOnce = false);
 // Nothing when no menu is open.
 std::optional<ActionsLayout> openActionsLayout();
 

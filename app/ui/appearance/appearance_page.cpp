@@ -16,6 +16,7 @@
 
 #include "core/texts/lang.h"
 #include "state/app_state.h"
+#include "ui/capped_column.h"
 #include "ui/inputs/select_input.h"
 #include "ui/playback/double_slider.h"
 #include "ui/ui_context.h"
@@ -135,9 +136,8 @@ std::size_t AppearancePage::indexOf(ColorType role) {
 void AppearancePage::build() {
   if (hasCtx() && ctx().appState) wasWide_ = ctx().appState->isWide;
   if (!content_) {
-    content_ = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 12);
+    content_ = Gtk::make_managed<CappedColumn>(kContentWidth, 12);
     content_->set_halign(Gtk::ALIGN_CENTER);
-    content_->set_size_request(kContentWidth, -1);
     content_->set_border_width(16);
     add(*content_);
   } else {

@@ -50,7 +50,9 @@ MainPage* MainPage::active() {
 MainPage::MainPage(UiContext& context) : context_(context) {
   gActive = this;
   column_.pack_start(buildTopBar(), false, false);
-  frame_ = Gtk::make_managed<NavFrame>(context_, true);
+  // The tab bar lies over the playback sheet's bottom and fades out as the
+  // sheet is pulled up over the page.
+  frame_ = Gtk::make_managed<NavFrame>(context_, true, false);
   column_.pack_start(*frame_, true, true);
   add(column_);
 
@@ -66,6 +68,16 @@ MainPage::MainPage(UiContext& context) : context_(context) {
   sheet_->set_valign(Gtk::ALIGN_END);
   sheet_->set_no_show_all(true);
   add_overlay(*sheet_);
+  auto& tabs = frame_->tabBar();
+  tabs.set_valign(Gtk::ALIGN_END);
+  add_overlay(tabs);
+  sheet_->onBarOpacity = [this](double opacity) {
+    auto& bar = frame_->tabBar();
+    bar.set_opacity(opacity);
+    // Gone with the collapsed bar: taps reach the playback page beneath.
+    set_overlay_pass_through(bar, opacity <= 0);
+    bar.set_sensitive(opacity > 0);
+  };
 
   scrim_.get_style_context()->add_class("tw-scrim");
   scrim_.set_no_show_all(true);
@@ -282,18 +294,19 @@ void MainPage::updateSheet() {
   const int tabBar = frame_->isTabBarShown() ? Tabs::kHeight : 0;
   const int height = std::max(height_, 1);
   if (show) {
-    // The collapsed bar sits on the tab bar, which stays visible below it.
-    sheet_->setCollapsedFraction(
-        std::min(1.0, double(kCollapsedBar) / std::max(1, height - tabBar)));
-    sheet_->set_margin_bottom(tabBar);
+    // Collapsed, the sheet shows its bar above the tab bar, which lies over
+    // the sheet's bottom.
+    sheet_->setBottomInset(tabBar);
+    sheet_->setCollapsedFraction(std::min(1.0, double(kCollapsedBar + tabBar) / height));
     sheet_->show();
   } else {
     sheet_->hide();
+    sheet_->onBarOpacity(1);
   }
   // The selection bar floats above the tab bar and the playback bar.
   selectionBar_->set_margin_bottom(20 + tabBar + (show ? 60 : 0));
   // The page must not hide its last rows under the collapsed bar.
-  frame_->body().set_margin_bottom(show ? kCollapsedBar : 0);
+  frame_->body().set_margin_bottom(tabBar + (show ? kCollapsedBar : 0));
 }
 
 }  // namespace tw::ui

@@ -26,6 +26,7 @@ class MainPageWide : public Gtk::Box {
 
   const PaneFractions& fractions() const { return fractions_; }
   Sidebar& sidebar() { return *sidebar_; }
+  Gtk::Widget& rightPanel() { return *rightPanel_; }
   NavFrame& frame() { return *frame_; }
   SearchBox& searchBox() { return *search_; }
   Gtk::Button& rightPanelToggle() { return *panelToggle_; }

@@ -1,14 +1,14 @@
 #include "ui/home/nav_frame.h"
 
-#include "state/app_state.h"
 #include "library/source.h"
+#include "state/app_state.h"
 #include "ui/home/page_body.h"
 #include "ui/home/tab_bars.h"
 #include "ui/ui_context.h"
 
 namespace tw::ui {
 
-NavFrame::NavFrame(UiContext& context, bool spreadTopTabs)
+NavFrame::NavFrame(UiContext& context, bool spreadTopTabs, bool packTabBar)
     : Gtk::Box(Gtk::ORIENTATION_VERTICAL), context_(context) {
   topTabs_ = Gtk::make_managed<TopTabs>(context_, spreadTopTabs);
   body_ = Gtk::make_managed<PageBody>(context_);
@@ -17,7 +17,7 @@ NavFrame::NavFrame(UiContext& context, bool spreadTopTabs)
     w->set_no_show_all(true);
   pack_start(*topTabs_, false, false);
   pack_start(*body_, true, true);
-  pack_start(*tabs_, false, false);
+  if (packTabBar) pack_start(*tabs_, false, false);
   appSub_ = Subscription(*context_.appState, [this] { refresh(); });
   refresh();
 }

@@ -17,9 +17,12 @@ class TopTabs;
 class NavFrame : public Gtk::Box {
  public:
   // `spreadTopTabs`: search tabs spread over the width (narrow layout).
-  NavFrame(UiContext& context, bool spreadTopTabs);
+  // `packTabBar`: the tab bar goes below the body; otherwise the owner
+  // places tabBar() itself (over the playback sheet, say).
+  NavFrame(UiContext& context, bool spreadTopTabs, bool packTabBar = true);
 
   PageBody& body() { return *body_; }
+  Tabs& tabBar() { return *tabs_; }
   bool isTabBarShown() const;
 
  private:

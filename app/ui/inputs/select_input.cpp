@@ -32,6 +32,7 @@ SelectInput::SelectInput(SelectInputOptions options)
   face->pack_end(*icons::makeIcon(icons::kCollapse, 16), false, false);
   if (get_child()) remove();  // the button's own arrow: ours is in `face`
   add(*face);
+  get_style_context()->add_class("tw-select");
 
   popover_ = Gtk::make_managed<Gtk::Popover>(*this);
   popover_->get_style_context()->add_class("tw-popup");

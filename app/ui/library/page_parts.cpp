@@ -31,8 +31,10 @@ Gtk::Button* makeActionButton(const ActionBtnDescr& descr) {
   if (descr.text && !descr.text->empty())
     box->pack_start(*Gtk::make_managed<Gtk::Label>(*descr.text), false, false);
   button->add(*box);
-  button->get_accessible()->set_name(
-      descr.text.value_or(descr.icon ? std::string(toString(*descr.icon)) : std::string("action")));
+  button->get_accessible()->set_name(descr.text && !descr.text->empty() ? *descr.text
+                                     : descr.name                       ? *descr.name
+                                     : descr.icon ? std::string(toString(*descr.icon))
+                                                  : std::string("action"));
   auto onTap = descr.onTap;
   button->signal_clicked().connect([onTap] {
     if (onTap) onTap();

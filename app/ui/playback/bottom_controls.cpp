@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "state/app_state.h"
 #include "playback/playback.h"
+#include "state/app_state.h"
 #include "ui/ui_context.h"
 
 namespace tw::ui {
@@ -125,6 +125,12 @@ void BottomControls::setCollapsedFraction(double fraction) {
   ctx().appState->onControlsSheetSize(fraction_, collapsed_);
 }
 
+void BottomControls::setBottomInset(int pixels) {
+  if (pixels == bottomInset_) return;
+  bottomInset_ = pixels;
+  relayout();
+}
+
 void BottomControls::openSheet() {
   animateTo(1, kOpenMs, true);
 }
@@ -200,10 +206,11 @@ void BottomControls::relayout() {
   const int sheetPx = std::max(collapsedPx, int(std::lround(fraction_ * height)));
   set_size_request(-1, sheetPx);
   set_size(std::max(1, screenWidth_), std::max(1, height));
-  bar_.set_size_request(std::max(1, screenWidth_), std::max(1, collapsedPx));
+  bar_.set_size_request(std::max(1, screenWidth_), std::max(1, collapsedPx - bottomInset_));
   const double opacity = collapsedBarOpacity(fraction_, collapsed_);
   bar_.set_opacity(opacity);
   bar_.set_visible(opacity > 0);
+  if (onBarOpacity) onBarOpacity(opacity);
   body_.set_visible(fraction_ > collapsed_ + kEpsilon / 10);
 }
 

@@ -13,6 +13,7 @@
 #include <sigc++/connection.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "ui/frame_animation.h"
@@ -57,6 +58,12 @@ class BottomControls : public Gtk::Layout {
 
   void setCollapsedFraction(double fraction);
   double collapsedFraction() const { return collapsed_; }
+  // Pixels at the bottom of the collapsed sheet that the tab bar lies over:
+  // the collapsed bar stays above them.
+  void setBottomInset(int pixels);
+  // Told the collapsed bar's opacity whenever the sheet moves (what lies
+  // over the sheet's bottom fades with it).
+  std::function<void(double opacity)> onBarOpacity;
   void openSheet();
   void closeSheet();
   bool isOpen() const;
@@ -86,6 +93,7 @@ class BottomControls : public Gtk::Layout {
   void dragEnd(bool fromBar);
 
   double collapsed_ = kDefaultCollapsed;
+  int bottomInset_ = 0;
   double fraction_ = kDefaultCollapsed;
   int screenWidth_ = 0;
   int screenHeight_ = 0;

@@ -2,14 +2,15 @@
 
 #include <gtkmm/window.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "core/theme/palette.h"
 #include "library/cache/thumbnail_cache.h"
 #include "ui/library/picture_view.h"
 #include "ui/library/thumbnail_loader.h"
 #include "ui/theme/css_colour.h"
-#include "core/theme/palette.h"
 #include "ui/theme/theme_css.h"
 #include "ui/ui_context.h"
 
@@ -19,6 +20,7 @@ namespace {
 constexpr int kMarkWidth = 40;
 const TrackRowsView* gSwiping = nullptr;
 constexpr int kAxisLockPx = 8;
+constexpr int kDropLineWidth = 2;
 }  // namespace
 
 bool TrackRowsView::isSwipeRemoval(double dx, double dy, double rowWidth) {
@@ -123,7 +125,39 @@ TrackRowsView::TrackRowsView(UiContext& context, Hooks hooks, int rowHeight, int
     swipeDx_ = 0;
     tree_.queue_draw();
   });
+  // After the rows: the drop line lies over them.
+  tree_.signal_draw().connect(
+      [this](const Cairo::RefPtr<Cairo::Context>& cr) { return drawDropLine(cr); }, true);
   reload();
+}
+
+void TrackRowsView::setDropIndicator(std::optional<int> to) {
+  if (to == dropTo_) return;
+  dropTo_ = to;
+  tree_.queue_draw();
+}
+
+int TrackRowsView::dropLineY() const {
+  if (!dropTo_ || rows_ == 0) return -1;
+  const int row = std::min(*dropTo_, rows_ - 1);
+  Gdk::Rectangle area;
+  const_cast<Gtk::TreeView&>(tree_).get_background_area(
+      Gtk::TreeModel::Path(std::to_string(row)), const_cast<Gtk::TreeViewColumn&>(colText_), area);
+  const int binY = *dropTo_ >= rows_ ? area.get_y() + area.get_height() : area.get_y();
+  int wx = 0, wy = 0;
+  const_cast<Gtk::TreeView&>(tree_).convert_bin_window_to_widget_coords(0, binY, wx, wy);
+  return wy - kDropLineWidth / 2;
+}
+
+bool TrackRowsView::drawDropLine(const Cairo::RefPtr<Cairo::Context>& cr) {
+  const int y = dropLineY();
+  if (y < -kDropLineWidth) return false;
+  const auto primary = (context_.theme ? context_.theme->palette() : theme::Palette{}).primary;
+  cr->set_source_rgba(((primary >> 16) & 0xFF) / 255.0, ((primary >> 8) & 0xFF) / 255.0,
+                      (primary & 0xFF) / 255.0, 1.0);
+  cr->rectangle(0, y, tree_.get_allocated_width(), kDropLineWidth);
+  cr->fill();
+  return false;
 }
 
 TrackRowsView::~TrackRowsView() {
@@ -268,12 +302,7 @@ void TrackRowsView::setRowBackground(Gtk::CellRenderer* cell, int row) {
 
 bool TrackRowsView::onMotion(GdkEventMotion* event) {
   if (dragFrom_ >= 0) {
-    if (auto to = dropPosition(event->x, event->y)) {
-      const bool after = *to >= rows_;
-      const int row = after ? rows_ - 1 : *to;
-      tree_.set_drag_dest_row(Gtk::TreeModel::Path(std::to_string(row)),
-                              after ? Gtk::TREE_VIEW_DROP_AFTER : Gtk::TREE_VIEW_DROP_BEFORE);
-    }
+    if (auto to = dropPosition(event->x, event->y)) setDropIndicator(to);
     return true;
   }
   setHoverRow(rowAt(event->x, event->y));
@@ -313,7 +342,7 @@ bool TrackRowsView::onButtonRelease(GdkEventButton* event) {
   if (dragFrom_ >= 0) {
     const int from = dragFrom_;
     dragFrom_ = -1;
-    tree_.unset_drag_dest_row();
+    setDropIndicator(std::nullopt);
     if (auto to = dropPosition(event->x, event->y)) dropRow(from, *to);
     return true;
   }

@@ -81,6 +81,11 @@ class TrackRowsView : public RowNumberList {
   static bool isAnySwiping();
   // A handle drag of `from` dropped at position `to` (0..count).
   void dropRow(int from, int to);
+  // While a row is dragged by its handle: where it would land (0..count),
+  // shown as a line between the rows.
+  std::optional<int> dropIndicator() const { return dropTo_; }
+  // The line's top in the view's widget coordinates.
+  int dropLineY() const;
 
  protected:
   bool onButtonPress(GdkEventButton* event) override;
@@ -96,6 +101,8 @@ class TrackRowsView : public RowNumberList {
   void swipeBegin(double x, double y);
   void swipeUpdate(double dx, double dy);
   void swipeEnd(double dx, double dy);
+  void setDropIndicator(std::optional<int> to);
+  bool drawDropLine(const Cairo::RefPtr<Cairo::Context>& cr);
 
   Hooks hooks_;
   int rowHeight_;
@@ -103,6 +110,7 @@ class TrackRowsView : public RowNumberList {
   bool footer_ = false;
   int pressRow_ = -1;
   int dragFrom_ = -1;
+  std::optional<int> dropTo_;
   bool longPressed_ = false;
 
   PictureCellRenderer picture_;

@@ -8,21 +8,23 @@
 #include <gtkmm/window.h>
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "core/assets.h"
 #include "core/config/config.h"
 #include "core/licenses.h"
-#include "state/app_state.h"
+#include "core/stores/file_cache.h"
 #include "core/texts/lang.h"
 #include "core/texts/lang_setting.h"
-#include "core/stores/file_cache.h"
 #include "library/fs_source/fs_source.h"
-#include "ui/platform/url_opener.h"
+#include "state/app_state.h"
 #include "ui/actions/page_guards.h"
 #include "ui/inputs/checkbox_input.h"
 #include "ui/inputs/select_input.h"
+#include "ui/platform/url_opener.h"
 #include "ui/playback/volume_controls.h"
 #include "ui/ui_context.h"
 
@@ -105,6 +107,43 @@ void chooseLanguage(const std::string& code) {
   }
 }
 
+// The toolkit labels its dialog's buttons in the platform's language; the
+// player's language may differ.
+static void nameAboutButtons(Gtk::AboutDialog& about) {
+  about.set_title(lang().Licenses);
+  if (auto* close =
+          dynamic_cast<Gtk::Button*>(about.get_widget_for_response(Gtk::RESPONSE_DELETE_EVENT)))
+    close->set_label(lang().Close);
+  // The licence toggle is the last toggle of the action row (after the
+  // credits one); older layouts name the pages through a stack instead.
+  GtkWidget* lastToggle = nullptr;
+  std::function<void(GtkWidget*)> visit = [&](GtkWidget* widget) {
+    if (GTK_IS_TOGGLE_BUTTON(widget)) lastToggle = widget;
+    if (GTK_IS_STACK(widget)) {
+      GList* pages = gtk_container_get_children(GTK_CONTAINER(widget));
+      for (GList* page = pages; page; page = page->next) {
+        gchar* name = nullptr;
+        gtk_container_child_get(GTK_CONTAINER(widget), GTK_WIDGET(page->data), "name", &name,
+                                nullptr);
+        if (name && std::string_view(name) == "license")
+          gtk_container_child_set(GTK_CONTAINER(widget), GTK_WIDGET(page->data), "title",
+                                  lang().Licenses.c_str(), nullptr);
+        g_free(name);
+      }
+      g_list_free(pages);
+    }
+    if (GTK_IS_CONTAINER(widget))
+      gtk_container_forall(
+          GTK_CONTAINER(widget),
+          [](GtkWidget* child, gpointer data) {
+            (*static_cast<std::function<void(GtkWidget*)>*>(data))(child);
+          },
+          &visit);
+  };
+  visit(GTK_WIDGET(about.gobj()));
+  if (lastToggle) gtk_button_set_label(GTK_BUTTON(lastToggle), lang().Licenses.c_str());
+}
+
 void showLicensesPage() {
   auto* about = new Gtk::AboutDialog();
   about->set_modal(true);
@@ -128,6 +167,7 @@ void showLicensesPage() {
   }
   about->set_license(licenses);
   about->set_wrap_license(true);
+  nameAboutButtons(*about);
   about->signal_response().connect([about](int) {
     about->hide();
     Glib::signal_idle().connect_once([about] { delete about; });

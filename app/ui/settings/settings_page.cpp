@@ -5,8 +5,9 @@
 
 #include <algorithm>
 
-#include "state/app_state.h"
 #include "core/texts/lang.h"
+#include "state/app_state.h"
+#include "ui/capped_column.h"
 #include "ui/settings/developer_settings.h"
 #include "ui/settings/key_bindings_table.h"
 #include "ui/settings/main_settings.h"
@@ -15,27 +16,8 @@
 
 namespace tw::ui {
 
-namespace {
-
-// Natural width capped at the column width; centred, it takes no more.
-class Column : public Gtk::Box {
- public:
-  explicit Column(int maxWidth) : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0), maxWidth_(maxWidth) {}
-
- protected:
-  void get_preferred_width_vfunc(int& minimum, int& natural) const override {
-    Gtk::Box::get_preferred_width_vfunc(minimum, natural);
-    natural = std::max(minimum, maxWidth_);
-  }
-
- private:
-  int maxWidth_;
-};
-
-}  // namespace
-
 Gtk::Widget* centredScroller(Gtk::Widget& content, int maxWidth) {
-  auto* column = Gtk::make_managed<Column>(maxWidth);
+  auto* column = Gtk::make_managed<CappedColumn>(maxWidth, 0);
   column->set_halign(Gtk::ALIGN_CENTER);
   column->set_border_width(16);
   column->pack_start(content, false, false);

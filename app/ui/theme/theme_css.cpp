@@ -78,12 +78,14 @@ window.tw-root { background-color: @bg@; @wallpaper@ }
 .tw-root .tw-thin-scale slider { min-width: 8px; min-height: 8px; }
 .tw-root .tw-thick-scale trough { min-height: 6px; }
 .tw-root .tw-progress-line { background-color: @primary@; min-height: 1px; }
-.tw-root .tw-bottom-bar { background-color: @card@; }
+.tw-root .tw-bottom-bar, .tw-root .tw-tabs { background-color: @card@; }
 .tw-root .tw-scrim { background-color: rgba(0,0,0,0.26); }
 .tw-root .tw-overlay-dark { background-color: rgba(0,0,0,0.196); }
-.tw-snackbar { background-color: @card@; color: @text@; border: 1px solid @primary@;
-  border-radius: 6px; padding: 10px 16px; }
-.tw-popup, .tw-popup.background { background-color: @card@; color: @text@; }
+.tw-snackbar { background-color: @popup@; color: @text@; border: 1px solid @primary@;
+  border-radius: 6px; }
+.tw-snackbar label { color: @text@; }
+.tw-popup, .tw-popup.background, .tw-root .tw-popup, .tw-root .tw-card.tw-popup {
+  background-color: @popup@; color: @text@; }
 .tw-popup label { color: @text@; }
 .tw-popup .tw-subtitle { color: @subtitle@; }
 .tw-popup .tw-menu-row { min-height: 35px; padding: 0 10px; border-radius: 4px; }
@@ -92,7 +94,16 @@ window.tw-root { background-color: @bg@; @wallpaper@ }
 .tw-popup .tw-suggestion-row { min-height: 52px; padding: 0 10px; }
 .tw-popup .tw-suggestion-row:hover { background-color: @hover@; }
 .tw-popup .tw-suggestion-row.tw-focused { background-color: @focus@; }
-.tw-root .tw-bottom-sheet { background-color: @card@; border-radius: 15px 15px 0 0; }
+.tw-root .tw-bottom-sheet { background-color: @popup@; border-radius: 15px 15px 0 0; }
+.tw-root button.text-button, .tw-root button.tw-select, .tw-popup button.text-button {
+  background-image: none; background-color: @button@; color: @text@; text-shadow: none;
+  border: 1px solid @separator@; box-shadow: none; -gtk-icon-shadow: none; }
+.tw-root button.text-button:hover, .tw-root button.tw-select:hover,
+.tw-popup button.text-button:hover { background-color: @buttonHover@; }
+.tw-root button.tw-select:checked { background-color: @buttonHover@; }
+.tw-root button.tw-select arrow, .tw-root button.tw-select image { color: @text@; }
+.tw-root entry:not(.tw-search), .tw-popup entry { background-image: none;
+  background-color: @button@; color: @text@; border: 1px solid @separator@; box-shadow: none; }
 .tw-root button:focus, .tw-root scale:focus, .tw-root checkbutton:focus,
 .tw-root radiobutton:focus, .tw-root switch:focus, .tw-popup button:focus {
   outline: 2px solid @primary@; outline-offset: -2px; }
@@ -131,6 +142,11 @@ std::string buildThemeCss(const Palette& p, const std::string& fontFamily, const
       {"@accent@", cssColour(p.accent)},
       {"@error@", cssColour(kErrorColour)},
       {"@card@", cssColour(withAlpha(d.card, decor.cardAlpha))},
+      // Menus, drop-down lists and notifications cover other controls: never
+      // see-through, whatever the cards are.
+      {"@popup@", cssColour(withAlpha(d.card, 255))},
+      {"@button@", cssColour(withAlpha(d.searchTint, 255))},
+      {"@buttonHover@", cssColour(blend(p.bg, p.text, 0.18))},
       {"@hover@", cssColour(d.hover)},
       {"@focus@", cssColour(withAlpha(d.focus, decor.cardAlpha))},
       {"@separator@", cssColour(d.separator)},
