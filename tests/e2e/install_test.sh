@@ -136,6 +136,26 @@ tw_pass "the installed player starts, finds its assets and closes with status 0"
 
 # Without its assets the same install must refuse to start: proof that the run
 # above really read them from the prefix.
+# A song opened from a file manager: the launcher runs the desktop entry's
+# Exec line with the file, the way the desktop does.
+command -v ffmpeg >/dev/null 2>&1 || tw_fail "ffmpeg is missing (scripts/deps)"
+SONG="$TW_WORK/opened song.mp3"
+ffmpeg -nostdin -loglevel error -f lavfi -i "sine=frequency=440:duration=3" \
+  -metadata title="Opened Song" "$SONG" || tw_fail "ffmpeg could not make a song"
+launched_window() { [ -n "$(tw_windows)" ]; }
+MARROWDECK_AUDIO_SINK="fakesink sync=true" PATH="$(dirname "$BIN"):$PATH" \
+  gio launch "$DESKTOP" "$SONG" >"$TW_WORK/logs/launch.out" 2>&1 ||
+  tw_fail "gio launch failed: $(cat "$TW_WORK/logs/launch.out")"
+tw_poll 15000 launched_window || tw_fail "no window after launching the desktop entry with a song"
+launched_wid=$(tw_windows | head -n1)
+launched=$(xdotool getwindowpid "$launched_wid")
+TW_PIDS+=("$launched")
+tw_poll 15000 grep -q 'played .*Opened Song' "$(tw_app_dir)/log.txt" ||
+  tw_fail "the song opened through the desktop entry was not played: $(grep -a 'cliArgs\|CliArgs\|_playFileFromPath' "$(tw_app_dir)/log.txt")"
+tw_close_window "$launched_wid"
+tw_poll 5000 tw_not_alive "$launched" || tw_fail "the launched player did not end"
+tw_pass "a song opened through the desktop entry plays"
+
 mv "$SHARE/marrowdeck/assets/LICENSE" "$TW_WORK/LICENSE.moved"
 tw_start_app no_assets "$BIN"
 no_assets=$TW_LAST_PID
@@ -148,4 +168,4 @@ tw_wait_exit "$no_assets" 5000
   tw_fail "without its assets the installed player ended with status $TW_EXIT_STATUS, expected 1"
 tw_pass "the installed player reads its assets from the prefix (refuses to start without them)"
 
-echo "install: 6 passed, 0 failed"
+echo "install: 7 passed, 0 failed"
