@@ -223,7 +223,12 @@ TEST_F(TwoDevices, APartnerWithoutMusicFolderIsReportedAndCleansNothing) {
                                           "(Error from partner) Unable to read directory: .m4a",
                                           "(Error from partner) Unable to read directory: .m3u"};
   EXPECT_EQ(done["errors"].get<std::vector<std::string>>(), expected);
-  auto partnerSide = b.latest()["errors"].get<std::vector<std::string>>();
+  // The partner reports its own state separately; it may come a moment later.
+  auto partnerSide =
+      b.waitFor([](const Json& s) { return !s.value("errors", Json::array()).empty(); }, 20s,
+                "the partner's error")["errors"]
+          .get<std::vector<std::string>>();
+  ASSERT_FALSE(partnerSide.empty());
   EXPECT_EQ(partnerSide.front(), "Unable to read directory: .mp3");
 
   // Without the partner's lists nothing is known to be extra: nothing goes.
