@@ -84,9 +84,19 @@ class ProgressPoster {
   std::chrono::steady_clock::time_point lastPost_;
 };
 
+struct ProgressSource {
+  CURL* easy;
+  ProgressPoster* poster;
+};
+
 int onTransferInfo(void* user, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t,
                    curl_off_t) {
-  static_cast<ProgressPoster*>(user)->report(downloaded, downloadTotal);
+  auto* source = static_cast<ProgressSource*>(user);
+  // The bodies of redirects are not the archive's bytes.
+  long status = 0;
+  curl_easy_getinfo(source->easy, CURLINFO_RESPONSE_CODE, &status);
+  if (status >= 300 && status < 400) return 0;
+  source->poster->report(downloaded, downloadTotal);
   return 0;
 }
 
@@ -138,9 +148,10 @@ int downloadBlocking(const http::HttpClient& client, const ConnectionPool& pool,
     curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, &onFile);
     curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, file.get());
     curl_easy_setopt(easy.get(), CURLOPT_MAXFILESIZE_LARGE, kMaxArchiveBytes);
+    ProgressSource source{easy.get(), &progress};
     if (progress.wanted()) {
       curl_easy_setopt(easy.get(), CURLOPT_XFERINFOFUNCTION, &onTransferInfo);
-      curl_easy_setopt(easy.get(), CURLOPT_XFERINFODATA, &progress);
+      curl_easy_setopt(easy.get(), CURLOPT_XFERINFODATA, &source);
       curl_easy_setopt(easy.get(), CURLOPT_NOPROGRESS, 0L);
     }
     CURLcode code = curl_easy_perform(easy.get());
