@@ -238,6 +238,13 @@ Task<void> PluginsPagesState::onSuccessfulPluginInstall() {
   if (alive) notifyListeners();
 }
 
+std::optional<PluginsClient::DownloadProgress> PluginsPagesState::installProgress(
+    const std::string& name) const {
+  auto it = installing_.find(name);
+  if (it == installing_.end()) return std::nullopt;
+  return it->second;
+}
+
 Task<void> PluginsPagesState::installFromServerAsync(std::string name) {
   if (!manager_ || installing_.count(name)) co_return;
   // A new client of the selected server for every install.
@@ -250,11 +257,18 @@ Task<void> PluginsPagesState::installFromServerAsync(std::string name) {
     if (services_.showSnackBar) services_.showSnackBar(PluginsClient::explain(-1));
     co_return;
   }
-  installing_.insert(name);
+  installing_[name] = {};
   notifyListeners();
   LifetimeToken alive = lifetime_.token();
-  auto installing =
-      downloadPluginAndExtractAsync(*client, manager_, config_.pluginsArchivesDir(), name);
+  auto onProgress = [this, alive = lifetime_.token(), name](PluginsClient::DownloadProgress p) {
+    if (!alive) return;
+    auto it = installing_.find(name);
+    if (it == installing_.end()) return;
+    it->second = p;
+    installProgressChanged_.notifyListeners();
+  };
+  auto installing = downloadPluginAndExtractAsync(*client, manager_, config_.pluginsArchivesDir(),
+                                                  name, std::move(onProgress));
   InstallOutcome outcome = co_await installing;
   if (!alive) co_return;
   installing_.erase(name);

@@ -8,8 +8,8 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -85,6 +85,12 @@ class PluginsPagesState : public Observable {
 
   // Installing and updating from the server, from a zip file.
   bool isInstalling(const std::string& name) const { return installing_.count(name) > 0; }
+  // How much of the archive of a plugin being installed has arrived
+  // (nothing when it is not being installed).
+  std::optional<PluginsClient::DownloadProgress> installProgress(const std::string& name) const;
+  // Notified when an install's progress moves, apart from the state's own
+  // listeners: screens update their progress in place instead of redrawing.
+  Observable& installProgressChanged() { return installProgressChanged_; }
   Task<void> installFromServerAsync(std::string name);
   Task<void> installFromZipAsync(std::string path);
   Task<void> reloadPluginAsync(std::string id);
@@ -118,7 +124,8 @@ class PluginsPagesState : public Observable {
   bool networkError_ = false;
   std::string lastError_;
   int loading_ = 0;
-  std::set<std::string> installing_;
+  std::map<std::string, PluginsClient::DownloadProgress> installing_;
+  Observable installProgressChanged_;
   // Server requests may end after the state is gone (the window closed with
   // a request on its way): each checks its token when it resumes.
   Lifetime lifetime_;

@@ -268,6 +268,13 @@ void HttpServer::serve(int fd) {
     serveFile(fd, method, target, range);
 }
 
+void HttpServer::pace(int pieces, std::chrono::milliseconds pause, bool withLength) {
+  std::lock_guard lock(mutex_);
+  pieces_ = pieces;
+  pause_ = pause;
+  withLength_ = withLength;
+}
+
 void HttpServer::serveFile(int fd, const std::string& method, const std::string& target,
                            const std::string& rangeHeader) {
   if (method != "GET" && method != "HEAD") {
@@ -300,11 +307,21 @@ void HttpServer::serveFile(int fd, const std::string& method, const std::string&
                "Content-Range: bytes */" + std::to_string(size) + "\r\n", method == "GET");
     return;
   }
+  int pieces;
+  std::chrono::milliseconds pause;
+  bool withLength;
+  {
+    std::lock_guard lock(mutex_);
+    pieces = range.valid ? 0 : pieces_;
+    pause = pause_;
+    withLength = withLength_;
+  }
   long long first = range.valid ? range.first : 0;
   long long last = range.valid ? range.last : size - 1;
   std::string head = range.valid ? "HTTP/1.1 206 Partial Content\r\n" : "HTTP/1.1 200 OK\r\n";
   head += "Content-Type: " + contentType(path) + "\r\n";
-  head += "Content-Length: " + std::to_string(last - first + 1) + "\r\n";
+  if (withLength || pieces == 0)
+    head += "Content-Length: " + std::to_string(last - first + 1) + "\r\n";
   if (range.valid)
     head += "Content-Range: bytes " + std::to_string(first) + "-" + std::to_string(last) + "/" +
             std::to_string(size) + "\r\n";
@@ -312,6 +329,17 @@ void HttpServer::serveFile(int fd, const std::string& method, const std::string&
   if (!sendAll(fd, head) || method == "HEAD") return;
 
   in.seekg(first);
+  if (pieces > 0) {
+    std::vector<char> body(static_cast<size_t>(size));
+    if (!in.read(body.data(), size)) return;
+    for (int i = 0; i < pieces; ++i) {
+      std::this_thread::sleep_for(pause);
+      size_t from = body.size() * static_cast<size_t>(i) / static_cast<size_t>(pieces);
+      size_t to = body.size() * static_cast<size_t>(i + 1) / static_cast<size_t>(pieces);
+      if (!sendAll(fd, body.data() + from, to - from)) return;
+    }
+    return;
+  }
   std::vector<char> buffer(64 * 1024);
   for (long long left = last - first + 1; left > 0;) {
     auto chunk = static_cast<std::streamsize>(std::min<long long>(left, buffer.size()));

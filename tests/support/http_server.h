@@ -9,6 +9,7 @@
 // other hosts are refused with 403, an unreachable server gives 502.
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <list>
 #include <memory>
@@ -32,6 +33,11 @@ class HttpServer {
   // Closes the port and every open connection, then joins all threads.
   // Later calls do nothing; afterwards the port refuses connections.
   void stop();
+
+  // Makes the file server send each whole file slowly from now on: in
+  // `pieces` parts with `pause` before each, and without Content-Length
+  // when `withLength` is false (the closed connection ends the body).
+  void pace(int pieces, std::chrono::milliseconds pause, bool withLength);
 
   int port() const { return port_; }
   // "http://127.0.0.1:PORT"
@@ -66,6 +72,9 @@ class HttpServer {
   std::list<std::thread> workers_;
   std::set<int> openFds_;
   std::vector<std::string> requests_;
+  int pieces_ = 0;  // 0: files go out at once
+  std::chrono::milliseconds pause_{0};
+  bool withLength_ = true;
 };
 
 }  // namespace tw::test

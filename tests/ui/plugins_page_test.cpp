@@ -11,10 +11,14 @@
 #include "core/async/main_loop.h"
 #include "core/config/config.h"
 #include "core/texts/lang.h"
+#include "plugins/manager/plugin_manager.h"
 #include "state/plugins_pages_state.h"
+#include "support/http_server.h"
 #include "support/plugin_server_process.h"
+#include "support/zip_builder.h"
 #include "ui/inputs/checkbox_input.h"
 #include "ui/inputs/text_input.h"
+#include "ui/plugins/install_progress.h"
 #include "ui/plugins/markdown_view.h"
 #include "ui/plugins/plugin_controls_body.h"
 #include "ui/plugins/plugins_page.h"
@@ -88,6 +92,8 @@ class PluginsPageTest : public UiFixture {
   }
 
   std::unique_ptr<PluginServerProcess> server;
+  // Outlives the state, which TearDown ends first.
+  std::unique_ptr<PluginManager> manager;
   std::unique_ptr<PluginsPagesState> pages;
   std::vector<std::string> opened;
   int left = 0;
@@ -318,6 +324,65 @@ class SilentServer {
   int fd_ = -1;
   int port_ = 0;
 };
+
+TEST_F(PluginsPageTest, ACardsInstallButtonShowsProgressThenTurnsBack) {
+  // A server whose archive arrives slowly, with its size sent.
+  TempDir files;
+  fs::create_directories(files / "api" / "storage");
+  writeFile(files / "api" / "plugins",
+            R"({"data": {"plugins": [{"name": "slowpoke", "title": "Slowpoke"}],
+                          "count": 1, "limit": 10}})");
+  writeTestPlugin(dir / "made", "slowpoke", "1.0.0", "{}", "js:lyrics");
+  std::string filler;  // text that deflate cannot shrink much
+  for (unsigned x = 1; filler.size() < 64 * 1024;) {
+    x = x * 1103515245u + 12345u;
+    filler += "0123456789abcdef"[(x >> 16) & 15];
+  }
+  writeZip((files / "api" / "storage" / "slowpoke.zip").string(),
+           {{"slowpoke/info.json", readFile(dir / "made" / "slowpoke" / "info.json")},
+            {"slowpoke/script.js", readFile(dir / "made" / "slowpoke" / "script.js")},
+            {"slowpoke/README.md", filler}});
+  auto fileServer = HttpServer::serveFiles(files.path());
+  fileServer->pace(8, std::chrono::milliseconds(60), true);
+
+  fs::create_directories(config.pluginsInstalledDir());
+  fs::create_directories(config.pluginsArchivesDir());
+  manager = std::make_unique<PluginManager>(config.pluginsDir(), PluginSourceEnv{});
+  pages = std::make_unique<PluginsPagesState>(
+      config, *appState, manager.get(), nullptr,
+      PluginsPagesState::Services{[this](std::string t) { snackBars.push_back(t); },
+                                  [] { return std::string("en"); }});
+  pages->acceptDisclaimer();
+  pages->addServer(fileServer->url("api"));
+  pages->chooseServer(1);
+  auto& page = makePage();
+  pages->chooseTab(PluginsPagesState::kDownloadPlugins);
+  const std::string name = std::string(lang().Download) + " Slowpoke";
+  ASSERT_TRUE(pumpUntil([&] { return named(page, name) != nullptr; }));
+  auto* button = dynamic_cast<Gtk::Button*>(named(page, name));
+  ASSERT_NE(button, nullptr);
+
+  button->clicked();
+  ASSERT_TRUE(pumpUntil([&] { return !widgetsIn<ui::InstallProgress>(*button).empty(); }));
+  EXPECT_FALSE(button->get_sensitive());
+  auto* bar = widgetsIn<ui::InstallProgress>(*button).front();
+  std::vector<double> fractions;
+  auto id = pages->installProgressChanged().addListener([&] {
+    if (pages->isInstalling("slowpoke")) fractions.push_back(bar->get_fraction());
+  });
+  ASSERT_TRUE(pumpUntil([&] { return !pages->isInstalling("slowpoke"); }));
+  pages->installProgressChanged().removeListener(id);
+  settle();
+
+  // The same card's button, back to its icon and pressable again.
+  EXPECT_EQ(named(page, name), button);
+  EXPECT_TRUE(widgetsIn<ui::InstallProgress>(*button).empty());
+  EXPECT_TRUE(button->get_sensitive());
+  EXPECT_TRUE(fs::exists(fs::path(config.pluginsInstalledDir()) / "slowpoke" / "script.js"));
+  ASSERT_FALSE(fractions.empty());
+  EXPECT_TRUE(std::is_sorted(fractions.begin(), fractions.end()));
+  EXPECT_DOUBLE_EQ(fractions.back(), 1.0);
+}
 
 TEST_F(PluginsPageTest, ARequestEndingAfterTheStateIsGoneLeavesItAlone) {
   SilentServer silent;

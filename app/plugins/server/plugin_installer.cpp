@@ -11,13 +11,14 @@ Logger logger("PluginInstaller: ");
 }
 
 Task<InstallOutcome> downloadPluginAndExtractAsync(PluginsClient client, PluginManager* manager,
-                                                   std::string archivesDir, std::string name) {
+                                                   std::string archivesDir, std::string name,
+                                                   PluginsClient::ProgressFn onProgress) {
   logger.log("Download plugin: \"" + name + "\"");
   if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
       name.find('\0') != std::string::npos)
     co_return InstallOutcome{false, PluginsClient::explain(-1)};
   const std::string archive = archivesDir + "/" + name + ".zip";
-  auto downloading = client.downloadPluginAsync(name, archive);
+  auto downloading = client.downloadPluginAsync(name, archive, std::move(onProgress));
   int result = co_await downloading;
   if (result != 0) co_return InstallOutcome{false, PluginsClient::explain(result)};
   try {

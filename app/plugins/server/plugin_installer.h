@@ -23,7 +23,9 @@ struct InstallOutcome {
 
 // `client` is copied: the screen may make a new one meanwhile. The manager
 // must outlive the task. Reloading the plugins after success is the caller's.
+// `onProgress` follows the archive's download (see PluginsClient).
 Task<InstallOutcome> downloadPluginAndExtractAsync(PluginsClient client, PluginManager* manager,
-                                                   std::string archivesDir, std::string name);
+                                                   std::string archivesDir, std::string name,
+                                                   PluginsClient::ProgressFn onProgress = {});
 
 }  // namespace tw

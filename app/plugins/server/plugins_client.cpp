@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <glib.h>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -49,6 +50,56 @@ size_t onFile(char* data, size_t size, size_t count, void* user) {
   return std::fwrite(data, size, count, static_cast<std::FILE*>(user)) * size;
 }
 
+// Passes a download's progress to the main loop, throttled: the transfer
+// reports far more often than a screen can show.
+class ProgressPoster {
+ public:
+  explicit ProgressPoster(PluginsClient::ProgressFn fn)
+      : fn_(fn ? std::make_shared<const PluginsClient::ProgressFn>(std::move(fn)) : nullptr) {}
+  bool wanted() const { return fn_ != nullptr; }
+
+  void report(curl_off_t received, curl_off_t total) {
+    auto now = std::chrono::steady_clock::now();
+    // Only news is worth a post: the first call, then changes no closer
+    // together than the interval.
+    if (posted_ &&
+        (received == lastReceived_ || now - lastPost_ < PluginsClient::kProgressInterval))
+      return;
+    post(received, total);
+    lastPost_ = now;
+  }
+  void finish(curl_off_t received) { post(received, received); }
+
+ private:
+  void post(curl_off_t received, curl_off_t total) {
+    posted_ = true;
+    lastReceived_ = received;
+    postToMain([fn = fn_, progress = PluginsClient::DownloadProgress{received, total}] {
+      (*fn)(progress);
+    });
+  }
+  std::shared_ptr<const PluginsClient::ProgressFn> fn_;
+  bool posted_ = false;
+  curl_off_t lastReceived_ = -1;
+  std::chrono::steady_clock::time_point lastPost_;
+};
+
+struct ProgressSource {
+  CURL* easy;
+  ProgressPoster* poster;
+};
+
+int onTransferInfo(void* user, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t,
+                   curl_off_t) {
+  auto* source = static_cast<ProgressSource*>(user);
+  // The bodies of redirects are not the archive's bytes.
+  long status = 0;
+  curl_easy_getinfo(source->easy, CURLINFO_RESPONSE_CODE, &status);
+  if (status >= 300 && status < 400) return 0;
+  source->poster->report(downloaded, downloadTotal);
+  return 0;
+}
+
 // Sets what every request of the client shares.
 void prepare(CURL* easy, const http::HttpClient& client, const ConnectionPool& pool,
              const std::string& url, long stallSeconds, char* errorText) {
@@ -83,7 +134,8 @@ std::string getBodyBlocking(const http::HttpClient& client, const ConnectionPool
 
 // The HTTP status, or -1 (logged) when the transfer failed.
 int downloadBlocking(const http::HttpClient& client, const ConnectionPool& pool,
-                     const std::string& url, const std::string& path, long stallSeconds) {
+                     const std::string& url, const std::string& path, long stallSeconds,
+                     ProgressPoster& progress) {
   try {
     http::ensureCurlReady();
     std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "wb"),
@@ -96,13 +148,24 @@ int downloadBlocking(const http::HttpClient& client, const ConnectionPool& pool,
     curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, &onFile);
     curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, file.get());
     curl_easy_setopt(easy.get(), CURLOPT_MAXFILESIZE_LARGE, kMaxArchiveBytes);
+    ProgressSource source{easy.get(), &progress};
+    if (progress.wanted()) {
+      curl_easy_setopt(easy.get(), CURLOPT_XFERINFOFUNCTION, &onTransferInfo);
+      curl_easy_setopt(easy.get(), CURLOPT_XFERINFODATA, &source);
+      curl_easy_setopt(easy.get(), CURLOPT_NOPROGRESS, 0L);
+    }
     CURLcode code = curl_easy_perform(easy.get());
     if (code != CURLE_OK)
       throw std::runtime_error(errorText[0] ? errorText : curl_easy_strerror(code));
     if (std::fflush(file.get()) != 0) throw std::runtime_error("cannot write " + path);
     long status = 0;
     curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
-    if (status == 200) return 0;
+    if (status == 200) {
+      curl_off_t received = 0;
+      curl_easy_getinfo(easy.get(), CURLINFO_SIZE_DOWNLOAD_T, &received);
+      if (progress.wanted()) progress.finish(received);
+      return 0;
+    }
     logger.error("Bad statusCode: " + std::to_string(status));
     return static_cast<int>(status);
   } catch (const std::exception& e) {
@@ -133,10 +196,12 @@ Task<nlohmann::json> getJsonIn(std::string url, http::HttpClient client, Pool po
 }
 
 Task<int> downloadIn(std::string url, std::string path, http::HttpClient client, Pool pool,
-                     long stallSeconds) {
-  auto request = runInBackground([url, path, client, pool, stallSeconds] {
-    return downloadBlocking(client, *pool, url, path, stallSeconds);
-  });
+                     long stallSeconds, PluginsClient::ProgressFn onProgress) {
+  auto request = runInBackground(
+      [url, path, client, pool, stallSeconds, onProgress = std::move(onProgress)]() mutable {
+        ProgressPoster progress(std::move(onProgress));
+        return downloadBlocking(client, *pool, url, path, stallSeconds, progress);
+      });
   int result = co_await request;
   co_return result;
 }
@@ -252,8 +317,10 @@ Task<nlohmann::json> PluginsClient::getPluginsVersionsAsync(std::vector<std::str
   co_return versions;
 }
 
-Task<int> PluginsClient::downloadPluginAsync(std::string name, std::string path) {
-  return downloadIn(archiveUrl(name), std::move(path), http_, pool_, stallSeconds_);
+Task<int> PluginsClient::downloadPluginAsync(std::string name, std::string path,
+                                             ProgressFn onProgress) {
+  return downloadIn(archiveUrl(name), std::move(path), http_, pool_, stallSeconds_,
+                    std::move(onProgress));
 }
 
 std::string PluginsClient::explain(int code) {

@@ -7,6 +7,8 @@
 // replaced when the user chooses another. Copies of a client share its
 // connections: the server's connection stays open between requests.
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -57,9 +59,20 @@ class PluginsClient {
   // [{"name", "version"}]; no request for no names.
   Task<nlohmann::json> getPluginsVersionsAsync(std::vector<std::string> names);
 
+  // How much of an archive has arrived; `total` is 0 while the server has
+  // not said how large it is (no Content-Length).
+  struct DownloadProgress {
+    long long received = 0;
+    long long total = 0;
+  };
+  // Called on the main loop, at most every kProgressInterval while bytes
+  // arrive, and once more with received == total when the archive is whole.
+  using ProgressFn = std::function<void(DownloadProgress)>;
+  static constexpr std::chrono::milliseconds kProgressInterval{50};
+
   // Writes the archive of plugin `name` to `path`: 0 on success, the HTTP
   // status for another status, -1 for any other failure. Never throws.
-  Task<int> downloadPluginAsync(std::string name, std::string path);
+  Task<int> downloadPluginAsync(std::string name, std::string path, ProgressFn onProgress = {});
   // The message for a result of downloadPluginAsync.
   static std::string explain(int code);
 

@@ -8,7 +8,6 @@
 #include <gtkmm/liststore.h>
 #include <gtkmm/scrolledwindow.h>
 #include <gtkmm/separator.h>
-#include <gtkmm/spinner.h>
 #include <gtkmm/window.h>
 
 #include "core/async/main_loop.h"
@@ -23,6 +22,7 @@
 #include "ui/inputs/select_input.h"
 #include "ui/library/pagination.h"
 #include "ui/plugins/controls_page.h"
+#include "ui/plugins/install_progress.h"
 #include "ui/plugins/markdown_view.h"
 #include "ui/plugins/plugin_controls_body.h"
 #include "ui/widget_utils.h"
@@ -61,23 +61,24 @@ Gtk::Button* iconButton(const char* icon, const std::string& name, std::function
   return b;
 }
 
-// While its plugin downloads and installs, a button turns a spinner and
-// cannot be pressed again.
-void showInstalling(Gtk::Button& b, bool installing) {
+// While its plugin downloads and installs, a button shows the download's
+// progress and cannot be pressed again.
+void showInstalling(Gtk::Button& b, bool installing, PluginsPagesState& state,
+                    const std::string& plugin) {
   if (!installing) return;
-  auto* spinner = Gtk::make_managed<Gtk::Spinner>();
-  spinner->start();
-  b.set_image(*spinner);
+  b.set_image(*Gtk::make_managed<InstallProgress>(state, plugin));
   b.set_always_show_image(true);
   b.set_sensitive(false);
 }
 
 // The same for a button that is reused: it turns back when done.
-void showInstalling(Gtk::Button& b, bool installing, bool& shown, const char* icon) {
-  if (installing == shown) return;
-  shown = installing;
+void showInstalling(Gtk::Button& b, bool installing, PluginsPagesState& state,
+                    const std::string& plugin, std::string& shownFor, const char* icon) {
+  const std::string wanted = installing ? plugin : std::string();
+  if (wanted == shownFor) return;
+  shownFor = wanted;
   if (installing) {
-    showInstalling(b, true);
+    showInstalling(b, true, state, plugin);
     return;
   }
   b.set_image_from_icon_name(icon, Gtk::ICON_SIZE_BUTTON);
@@ -334,7 +335,7 @@ Gtk::Widget* PluginsPage::buildMyPlugins() {
             deps_.state.installFromServerAsync(id).detach();
           },
           std::string(lang().Update) + " " + title);
-      showInstalling(*update, state.isInstalling(id));
+      showInstalling(*update, state.isInstalling(id), state, id);
       entry->pack_start(*update, Gtk::PACK_SHRINK);
     }
     if (std::find(p.options.begin(), p.options.end(), "settings") != p.options.end())
@@ -739,8 +740,8 @@ void PluginsPage::fillCard(Card& card, const PluginSummary& p) {
   card.download->set_tooltip_text(download);
   setAccessibleName(*card.open, open);
   card.open->set_tooltip_text(open);
-  showInstalling(*card.download, deps_.state.isInstalling(p.name), card.installingShown,
-                 "document-save-symbolic");
+  showInstalling(*card.download, deps_.state.isInstalling(p.name), deps_.state, p.name,
+                 card.installingShown, "document-save-symbolic");
 }
 
 Gtk::Widget* PluginsPage::buildInfo() {
@@ -766,7 +767,7 @@ Gtk::Widget* PluginsPage::buildInfo() {
   auto* download = button(
       lang().Download, [this, id] { deps_.state.installFromServerAsync(id).detach(); },
       std::string(lang().Download) + " " + d.title);
-  showInstalling(*download, state.isInstalling(id));
+  showInstalling(*download, state.isInstalling(id), state, id);
   top->pack_start(*download, Gtk::PACK_SHRINK);
   box->pack_start(*top, Gtk::PACK_SHRINK);
 

@@ -57,7 +57,8 @@ class PluginsPage : public Gtk::Box {
     Gtk::Button *download = nullptr, *open = nullptr;
     Gtk::Widget* line = nullptr;
     std::string plugin;
-    bool installingShown = false;
+    // The plugin whose install the download button shows, if any.
+    std::string installingShown;
   };
 
   void scheduleRefresh();

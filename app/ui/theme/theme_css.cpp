@@ -28,6 +28,7 @@ window.tw-root { background-color: @bg@; @wallpaper@ }
 .tw-root .tw-error, .tw-root label.tw-error { color: @error@; }
 .tw-root .tw-dim { opacity: 0.45; }
 .tw-root .tw-italic { font-style: italic; }
+.tw-root progressbar.tw-install-progress trough { min-width: 48px; }
 .tw-root .tw-headline { font-size: 16px; font-weight: bold; }
 .tw-root .tw-page-title { font-size: 25px; font-weight: bold; }
 .tw-root .tw-page-subtitle { font-size: 16px; }
