@@ -1,15 +1,13 @@
 #include "generated_plugin_registrant.h"
 
-#include "ui/platform/screen_info.h"
 #include "ui/platform/url_opener.h"
 #include "ui/platform/window_manager.h"
 #include "playback/gst/gst_init.h"
 
 // The one place that fixes the order: the audio player, the JavaScript
-// engine, screen information, the URL opener, the window manager.
+// engine, the URL opener, the window manager.
 void registerPlugins(Gtk::Window& window) {
   tw::initAudioEngine();
-  tw::platform::ScreenInfo::registerWith(window);
   tw::platform::UrlOpener::registerWith(window);
   tw::platform::WindowManager::registerWith(window);
 }

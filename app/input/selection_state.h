@@ -29,7 +29,6 @@ class SelectionSet {
 
   const std::unordered_set<IndexedItem>& items() const { return items_; }
   void clear() { items_.clear(); }
-  void setOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
 
  private:
   SelectionState& owner_;

@@ -151,7 +151,6 @@ class AppearanceState : public Observable {
   std::uint32_t overBgColorWithAlpha() const;
   std::uint32_t bgColorOrTransparent() const;
   std::uint32_t cardFillColor() const;
-  std::uint32_t cardBorderColor() const { return lerpBgColor(0.07); }
 
  private:
   bool isSheetOpened() const;

@@ -20,7 +20,6 @@ class Debouncer {
   // Cancels the pending run, if any, and schedules `action` after `duration`.
   void run(std::function<void()> action) { timer_.start(duration_, std::move(action)); }
   void cancel() { timer_.stop(); }
-  bool isPending() const { return timer_.isRunning(); }
   std::chrono::milliseconds duration() const { return duration_; }
 
  private:

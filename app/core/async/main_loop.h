@@ -48,10 +48,6 @@ class Completer {
   bool fail(std::exception_ptr error) {
     return settle([&](State& s) { s.error = std::move(error); });
   }
-  bool isCompleted() const {
-    std::lock_guard lock(s_->mutex);
-    return s_->ready;
-  }
 
   // Completes with the result; rethrows the failure.
   Task<T> wait() const {
@@ -109,7 +105,6 @@ class Completer<void> {
  public:
   bool complete() { return inner_.complete(true); }
   bool fail(std::exception_ptr error) { return inner_.fail(std::move(error)); }
-  bool isCompleted() const { return inner_.isCompleted(); }
   Task<void> wait() const {
     auto inner = inner_.wait();
     co_await inner;

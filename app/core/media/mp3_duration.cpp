@@ -218,11 +218,6 @@ std::optional<std::chrono::microseconds> mp3Duration(const std::string& path) {
   return durationOf(file, false);
 }
 
-std::optional<std::chrono::microseconds> mp3DurationFromHeader(const std::string& path) {
-  FileWindow file(path, kHeaderChunkSize);
-  return durationOf(file, true);
-}
-
 Mp3HeaderProbe probeMp3Header(const std::string& path) {
   FileWindow file(path, kHeaderChunkSize);
   return probeMp3Header(file);

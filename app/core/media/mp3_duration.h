@@ -34,12 +34,6 @@ std::optional<MpegFrameHeader> parseMpegFrameHeader(const unsigned char* bytes);
 // Throws MusicFileReadError when the file cannot be read.
 std::optional<std::chrono::microseconds> mp3Duration(const std::string& path);
 
-// The duration given by a Xing/Info or VBRI header in the first frame,
-// reading only the start of the file: cheap enough for a folder scan.
-// Nothing when there is no such header with a frame count (mp3Duration then
-// walks the frames). Throws MusicFileReadError when the file cannot be read.
-std::optional<std::chrono::microseconds> mp3DurationFromHeader(const std::string& path);
-
 // What the start of an MP3 tells cheaply: whether MPEG audio frames begin
 // within the first 256 KB after the ID3v2 tag, and the duration when a
 // Xing/Info or VBRI header gives it.

@@ -94,18 +94,6 @@ ListType toListType(std::string_view name) {
   throw std::invalid_argument("Wrong type name \"" + std::string(name) + "\"");
 }
 
-std::optional<PageDescrType> parsePageDescrType(std::string_view name) {
-  return find<PageDescrType>(kPageDescrTypeNames, name);
-}
-std::optional<NavType> parseNavType(std::string_view name) {
-  return find<NavType>(kNavTypeNames, name);
-}
-std::optional<OpenDegree> parseOpenDegree(std::string_view name) {
-  return find<OpenDegree>(kOpenDegreeNames, name);
-}
-std::optional<Pages> parsePages(std::string_view name) {
-  return find<Pages>(kPagesNames, name);
-}
 std::optional<SortBy> parseSortBy(std::string_view name) {
   return find<SortBy>(kSortByNames, name);
 }

@@ -53,10 +53,6 @@ std::optional<IconName> toIconNameOrNull(const std::optional<std::string>& name)
 ListType toListType(std::string_view name);
 
 // Nothing for an unknown name.
-std::optional<PageDescrType> parsePageDescrType(std::string_view name);
-std::optional<NavType> parseNavType(std::string_view name);
-std::optional<OpenDegree> parseOpenDegree(std::string_view name);
-std::optional<Pages> parsePages(std::string_view name);
 std::optional<SortBy> parseSortBy(std::string_view name);
 
 // For log lines.

@@ -103,7 +103,6 @@ class MusicItem : public Item {
 
   const Fields& fields() const { return f_; }
   const std::string& extension() const { return f_.extension; }
-  const std::optional<std::string>& explicitSubtitle() const { return f_.subtitle; }
   const std::optional<std::string>& filepath() const { return f_.filepath; }
   const std::optional<std::string>& url() const { return f_.url; }
   const std::optional<std::string>& thumbnailUrl() const { return f_.thumbnailUrl; }
@@ -114,20 +113,14 @@ class MusicItem : public Item {
   const std::optional<std::string>& artistId() const { return f_.artistId; }
   const std::optional<std::string>& albumId() const { return f_.albumId; }
 
-  void setId(std::string id) { f_.id = std::move(id); }
-  void setExtension(std::string extension) { f_.extension = std::move(extension); }
   void setSubtitle(std::optional<std::string> subtitle) { f_.subtitle = std::move(subtitle); }
-  void setFilepath(std::optional<std::string> path) { f_.filepath = std::move(path); }
   void setUrl(std::optional<std::string> url) { f_.url = std::move(url); }
   void setThumbnailUrl(std::optional<std::string> url) { f_.thumbnailUrl = std::move(url); }
-  void setProps(std::optional<Json> props) { f_.props = std::move(props); }
   // A negative or implausibly long duration (see kMaxTrackDuration) is stored
   // as 0, unknown.
   void setDuration(std::chrono::microseconds duration);
   void setTags(Tags tags) { f_.tags = std::move(tags); }
   void setSourceId(std::string sourceId) { f_.sourceId = std::move(sourceId); }
-  void setArtistId(std::optional<std::string> id) { f_.artistId = std::move(id); }
-  void setAlbumId(std::optional<std::string> id) { f_.albumId = std::move(id); }
 
   // Takes over every field of `other`; this object stays the one others hold.
   void set(const MusicItem& other) { f_ = other.f_; }
@@ -181,11 +174,9 @@ class GroupItem : public Item {
   const std::optional<std::string>& thumbnailUrl() const { return f_.thumbnailUrl; }
   const std::optional<Json>& props() const { return f_.props; }
 
-  void setId(std::string id) { f_.id = std::move(id); }
   void setTitle(std::string title) { f_.title = std::move(title); }
   void setSubtitle(std::optional<std::string> subtitle) { f_.subtitle = std::move(subtitle); }
   void setThumbnailUrl(std::optional<std::string> url) { f_.thumbnailUrl = std::move(url); }
-  void setProps(std::optional<Json> props) { f_.props = std::move(props); }
   void setSourceId(std::string sourceId) { f_.sourceId = std::move(sourceId); }
 
  private:

@@ -37,7 +37,6 @@ class ByteStream {
   void connect(Sink sink);
   // Later pushes answer kClosed.
   void close();
-  bool isConnected() const { return bool(sink_.push); }
   std::size_t waitingBytes() const;
 
  private:

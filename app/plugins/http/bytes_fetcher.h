@@ -42,7 +42,6 @@ class BytesFetcher : public std::enable_shared_from_this<BytesFetcher> {
   void getChunk(BodyDone done);
   void abort();
 
-  bool isAborted() const { return aborted_; }
   void setMaxWholeBody(size_t bytes) { maxWholeBody_ = bytes; }
 
  private:

@@ -38,7 +38,6 @@ class TransferLoop {
   // Moves the transfers on after the current step (after a paused transfer
   // resumes, its data may already sit in the library's buffers).
   void kick();
-  bool hasDeferred() const { return !deferred_.empty(); }
 
  private:
   void step();

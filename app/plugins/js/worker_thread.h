@@ -47,7 +47,6 @@ class WorkerThread {
   void post(ToWorker message);
   // Sends "shutdown", stops running script at once and waits for the thread.
   void stop();
-  bool isStopped() const { return stopped_; }
 
  private:
   struct Shared;

@@ -99,7 +99,6 @@ class WsHandler {
   // Receiving.
   BodyPlan planBody(const Json& header);
   void listenHandler(Message message);
-  void onFileList(Message message);
   void onPassTransactions(const Message& message);
   void onPartnerError(const Message& message);
   Task<void> onFileListAsync(Message message);

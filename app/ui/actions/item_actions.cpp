@@ -343,10 +343,6 @@ int actionsFocusIndex() {
   return gMenu ? gMenu->focusIndex : -1;
 }
 
-int actionsCount() {
-  return gMenu ? int(gMenu->actions.size()) : 0;
-}
-
 void runAction(int index) {
   if (!gMenu || index < 0 || index >= int(gMenu->actions.size())) return;
   auto action = std::make_shared<ItemAction>(gMenu->actions[index]);

@@ -53,7 +53,6 @@ std::optional<ActionsLayout> openActionsLayout();
 // the context menu does not. An index outside the rows highlights nothing.
 void setActionsFocusIndex(int index);
 int actionsFocusIndex();
-int actionsCount();
 // The open menu's actions and dialog functions (empty / null when closed).
 const std::vector<ItemAction>& openActions();
 std::shared_ptr<DialogFuncs> openDialogFuncs();

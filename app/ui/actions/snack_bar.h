@@ -27,7 +27,6 @@ class SnackBarHost {
   // Replaces a notification still on screen.
   void show(const std::string& text);
   void hide();
-  bool isShown() const { return bar_ != nullptr; }
   std::string text() const { return text_; }
 
  private:

@@ -17,7 +17,6 @@ class HomeScreen : public Gtk::Box {
   explicit HomeScreen(UiContext& context);
   ~HomeScreen() override;
 
-  bool isWideLayout() const { return wide_; }
   // Drops the layout and builds it again, texts included.
   void rebuild();
 

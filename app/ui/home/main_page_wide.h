@@ -28,8 +28,6 @@ class MainPageWide : public Gtk::Box {
   Sidebar& sidebar() { return *sidebar_; }
   Gtk::Widget& rightPanel() { return *rightPanel_; }
   NavFrame& frame() { return *frame_; }
-  SearchBox& searchBox() { return *search_; }
-  Gtk::Button& rightPanelToggle() { return *panelToggle_; }
   void toggleRightPanel();
   // Moves a separator as a drag of `dx` pixels would (and saves it when
   // `done`).

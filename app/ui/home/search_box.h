@@ -29,7 +29,6 @@ class SearchBox : public Gtk::Box {
   Gtk::Entry& entry() { return entry_; }
   const std::vector<Suggestion>& suggestions() const { return suggestions_; }
   int highlighted() const { return highlighted_; }
-  bool isOverlayShown() const { return card_ && card_->get_visible(); }
 
   // The highlight moves with wrap-around and its text goes into the field.
   void moveHighlight(bool forward);

@@ -143,11 +143,6 @@ void ItemsListView::setWideRows(bool wide) {
   tree_.queue_draw();
 }
 
-void ItemsListView::scrollToRow(int index) {
-  if (index < 0 || index >= rowCount()) return;
-  tree_.scroll_to_row(Gtk::TreeModel::Path(std::to_string(index)));
-}
-
 void ItemsListView::on_size_allocate(Gtk::Allocation& allocation) {
   Gtk::ScrolledWindow::on_size_allocate(allocation);
   if (allocation.get_width() != lastWidth_) {

@@ -36,8 +36,6 @@ class ItemsListView : public RowNumberList {
   void setWideRows(bool wide);
   bool wideRows() const { return wide_; }
 
-  void scrollToRow(int index);
-
   int rowCount() const { return int(items_.size()); }
   const Items& items() const { return items_; }
 

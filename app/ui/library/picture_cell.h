@@ -18,7 +18,6 @@ class PictureCellRenderer : public Gtk::CellRenderer {
 
   void setPicture(GdkPixbuf* pixbuf) { pixbuf_ = pixbuf; }
   void setLoading(bool loading) { loading_ = loading; }
-  void setPlaceholderColour(std::uint32_t argb) { placeholder_ = argb; }
 
  protected:
   void get_preferred_width_vfunc(Gtk::Widget& widget, int& minimum, int& natural) const override;

@@ -30,8 +30,6 @@ class ThumbnailLoader {
   // `onReady` runs on the main loop when a pending one is done.
   Pixbuf request(const std::string& key, const PictureRef& picture, int size,
                  std::function<void()> onReady);
-  // Requests queued or being decoded.
-  std::size_t pendingCount() const { return waiters_.size(); }
 
  private:
   struct Job {

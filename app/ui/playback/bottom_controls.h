@@ -74,7 +74,6 @@ class BottomControls : public Gtk::Layout {
   Gtk::EventBox& bar() { return bar_; }
   TrackDescription& barDescription() { return description_; }
   TransportButtons& barButtons() { return barButtons_; }
-  ProgressLine& progressLine() { return progress_; }
   // The height the sheet opens to, in pixels.
   int screenHeight() const { return screenHeight_; }
 

@@ -26,7 +26,6 @@ class BottomControlsWide : public Gtk::Box {
   TrackDescription& description() { return description_; }
   TransportButtons& transport() { return transport_; }
   VolumeControls& volume() { return volume_; }
-  Gtk::Button& equalizerButton() { return equalizer_; }
   Gtk::Button& moreButton() { return more_; }
 
  private:

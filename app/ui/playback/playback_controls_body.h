@@ -39,14 +39,12 @@ class PlaybackControlsBody : public Gtk::EventBox {
   static int coverSizeFor(int width, int height);
 
   Gtk::Button& collapseButton() { return collapse_; }
-  Gtk::Button& equalizerButton() { return equalizer_; }
   Gtk::Button& moreButton() { return more_; }
   CoverCarousel& carousel() { return carousel_; }
   ScrollingText& title() { return title_; }
   ScrollingText& artist() { return artist_; }
   Gtk::EventBox& artistLine() { return artistBox_; }
   PlaybackSlider& slider() { return slider_; }
-  std::string positionText() const { return position_.get_text(); }
   std::string durationText() const { return duration_.get_text(); }
   TransportButtons& transport() { return transport_; }
   // The space the collapsed queue sheet covers.

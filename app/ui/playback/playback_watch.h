@@ -56,7 +56,6 @@ class PlaybackWatch {
   PlaybackWatch& operator=(const PlaybackWatch&) = delete;
 
   const PlaybackSnapshot& snapshot() const { return last_; }
-  bool isTimerRunning() const { return timer_.connected(); }
   // Re-reads the controller now (for owners that changed something themselves).
   void refresh() { check(true); }
 

@@ -47,13 +47,10 @@ class DeveloperSettings : public Gtk::Box {
  public:
   DeveloperSettings();
 
-  Gtk::Button& copyToClipboardButton() { return *toClipboard_; }
-  Gtk::Button& copyToDownloadsButton() { return *toDownloads_; }
   // In the order of logSwitchKeys().
   const std::vector<CheckboxInput*>& logSwitches() const { return logSwitches_; }
   CheckboxInput& watchPluginDirs() { return *watchPluginDirs_; }
   CheckboxInput& certificateCheck() { return *certificateCheck_; }
-  Gtk::Label& configLabel() { return *config_; }
   Gtk::Label& logLabel() { return *log_; }
 
  private:

@@ -46,7 +46,6 @@ class MainSettings : public Gtk::Box {
   MainSettings();
 
   Gtk::Label& folderLabel() { return *folder_; }
-  Gtk::Button& chooseFolderButton() { return *chooseFolder_; }
   SelectInput& languageSelect() { return *language_; }
   // Null in the wide layout.
   VolumeControls* volume() { return volume_; }
@@ -54,10 +53,6 @@ class MainSettings : public Gtk::Box {
   CheckboxInput& autoCheckUpdates() { return *autoCheckUpdates_; }
   Gtk::Button& clearCacheButton() { return *clearCache_; }
   Gtk::Button& keyBindingsButton() { return *keyBindings_; }
-  Gtk::Button& licensesButton() { return *licenses_; }
-  Gtk::Button& developersButton() { return *developers_; }
-  Gtk::Button& siteButton() { return *site_; }
-  Gtk::Button& repoButton() { return *repo_; }
 
  private:
   Gtk::Label* folder_ = nullptr;

@@ -199,7 +199,7 @@ TEST(Mp3Duration, SumsTheFramesOfHandMadeStreams) {
     auto duration = mp3Duration(path.string());
     ASSERT_TRUE(duration) << c.name;
     EXPECT_NEAR(double(duration->count()), c.expectedUs, 1.0) << c.name;
-    auto fromHeader = mp3DurationFromHeader(path.string());
+    auto fromHeader = probeMp3Header(path.string()).duration;
     EXPECT_EQ(fromHeader.has_value(), c.inHeader) << c.name;
     if (fromHeader) {
       EXPECT_EQ(*fromHeader, *duration) << c.name;
@@ -223,10 +223,10 @@ TEST(Mp3Duration, NothingWithoutAudioFrames) {
     fs::path path = dir / "nothing.mp3";
     test::writeFile(path, c.content);
     EXPECT_FALSE(mp3Duration(path.string())) << c.name;
-    EXPECT_FALSE(mp3DurationFromHeader(path.string())) << c.name;
+    EXPECT_FALSE(probeMp3Header(path.string()).duration) << c.name;
   }
   EXPECT_THROW(mp3Duration((dir / "missing.mp3").string()), MusicFileReadError);
-  EXPECT_THROW(mp3DurationFromHeader((dir / "missing.mp3").string()), MusicFileReadError);
+  EXPECT_THROW(probeMp3Header((dir / "missing.mp3").string()), MusicFileReadError);
 }
 
 // --- Encoded files ----------------------------------------------------------
@@ -263,7 +263,7 @@ TEST(Mp3Duration, MatchesTheFramesFfprobeCounts) {
       EXPECT_GT(std::abs(ours - ffprobeUs), 1e6) << c.file << " is not a trap for estimates";
     else
       EXPECT_NEAR(ours, ffprobeUs, 26000.0) << c.file;
-    auto fromHeader = mp3DurationFromHeader(path.string());
+    auto fromHeader = probeMp3Header(path.string()).duration;
     EXPECT_EQ(fromHeader.has_value(), c.inHeader) << c.file;
     if (fromHeader) {
       EXPECT_EQ(*fromHeader, *duration) << c.file;

@@ -57,10 +57,6 @@ TEST(EnumsTest, ParsingIsTheInverseOfToString) {
   EXPECT_EQ(toListType("grouplist"), ListType::grouplist);
   EXPECT_EQ(toListType("tracklist"), ListType::tracklist);
   EXPECT_EQ(parseSortBy("durationDesc"), SortBy::durationDesc);
-  EXPECT_EQ(parsePages("sync"), Pages::sync);
-  EXPECT_EQ(parseNavType("searchTabs"), NavType::searchTabs);
-  EXPECT_EQ(parseOpenDegree("middle"), OpenDegree::middle);
-  EXPECT_EQ(parsePageDescrType("webView"), PageDescrType::webView);
   EXPECT_EQ(parseSortBy("TitleAsc"), std::nullopt);
 
   std::ostringstream out;
