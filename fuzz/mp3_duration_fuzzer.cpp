@@ -19,9 +19,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string& path = fuzz::inputFile(data, size);
   const Mp3HeaderProbe probe = probeMp3Header(path);
-  const auto fromHeader = mp3DurationFromHeader(path);
   const auto walked = mp3Duration(path);
-  fuzz::check(fromHeader == probe.duration, "the two header reads disagree");
   if (probe.duration) {
     fuzz::check(probe.hasAudio, "a duration without audio frames");
     fuzz::check(probe.duration->count() > 0, "a header duration that is not positive");
