@@ -85,6 +85,7 @@ class WsFrameParser {
   // the following call.
   std::optional<Event> next();
 
+  bool isInsideMessage() const { return inMessage_; }
 
  private:
   enum class State { header, payload };
