@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "sync/wire/file_frame_reader.h"
 #include "sync/wire/gio_stream_io.h"
 #include "sync/wire/limits.h"
 
@@ -320,49 +321,39 @@ Task<void> WsChannel::writeMessageAsync(const Outgoing& item) {
   }
 }
 
-namespace {
-// One continuation frame holding the file's bytes from `offset`, read and
-// masked on a worker.
-Task<std::string> fileFrameAsync(std::shared_ptr<FileHandle> handle, std::uint64_t offset,
-                                 std::size_t size, bool fin, std::optional<WsMask> mask) {
-  auto job = runInBackground([handle, offset, size, fin, mask]() {
-    std::string frame = encodeWsFrameHeader(fin, WsOpcode::continuation, size, mask);
-    const std::size_t at = frame.size();
-    frame.resize(at + size);
-    if (readInto(*handle, offset, frame.data() + at, size) != size)
-      throw FileError(FileErrorKind::fileSystem, "the file became shorter while it was sent");
-    if (mask) applyWsMask(frame.data() + at, size, *mask, 0);
-    return frame;
-  });
-  co_return co_await job;
-}
-}  // namespace
-
 Task<void> WsChannel::writeFileAsync(const Outgoing& item) {
   const OpenedFile& file = *item.file;
-  const std::uint64_t size = file.size;
-  auto first = writeFramesAsync(encodeWsFrame(size == 0, WsOpcode::binary, item.bytes, nextMask()));
+  auto first =
+      writeFramesAsync(encodeWsFrame(file.size == 0, WsOpcode::binary, item.bytes, nextMask()));
   co_await first;
-  if (size == 0) co_return;
+  if (file.size == 0) co_return;
 
-  auto chunkAt = [&](std::uint64_t offset) {
-    const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(kFragmentBytes, size - offset));
-    return fileFrameAsync(file.handle, offset, n, offset + n == size, nextMask());
-  };
-  // The next piece is read while the current one is written.
-  auto next = chunkAt(0);
-  std::uint64_t offset = 0;
-  while (offset < size && state_ != State::closed) {
-    std::string frame = co_await next;
-    offset = std::min<std::uint64_t>(size, offset + kFragmentBytes);
-    if (offset < size) next = chunkAt(offset);
-    auto writing = writeFramesAsync(std::move(frame));
-    co_await writing;
-    if (!controlFrames_.empty()) {
-      auto control = writeControlFramesAsync();
-      co_await control;
+  // The next frames are read while this one is written.
+  auto frames = std::make_shared<FileFrameReader>(file, kFragmentBytes, side_ == Side::client);
+  frames->start();
+  try {
+    while (state_ != State::closed) {
+      auto taking = frames->nextAsync();
+      std::optional<std::string> frame = co_await taking;
+      if (!frame) break;
+      auto bytes = std::make_shared<std::string>(std::move(*frame));
+      {
+        auto writing =
+            writeAllAsync(g_io_stream_get_output_stream(G_IO_STREAM(stream_)), bytes, cancellable_);
+        co_await writing;
+      }
+      // Written and no longer referenced by the stream: the buffer serves again.
+      if (bytes.use_count() == 1) frames->giveBack(std::move(*bytes));
+      if (!controlFrames_.empty()) {
+        auto control = writeControlFramesAsync();
+        co_await control;
+      }
     }
+  } catch (...) {
+    frames->stop();
+    throw;
   }
+  frames->stop();
 }
 
 // ---- closing ----

@@ -8,11 +8,11 @@ namespace tw {
 
 FileReceiver::FileReceiver(Target target, std::function<void()> onArrived,
                            std::function<void(const Result&)> onDone)
-    : target_(std::move(target)), onArrived_(std::move(onArrived)), onDone_(std::move(onDone)) {
-  pending_.reserve(kWriteBytes + WsChannel::kFragmentBytes);
-}
+    : target_(std::move(target)), onArrived_(std::move(onArrived)), onDone_(std::move(onDone)) {}
 
-FileReceiver::~FileReceiver() = default;
+FileReceiver::~FileReceiver() {
+  if (writer_) writer_->abort();
+}
 
 bool FileReceiver::isPlaylist() const {
   return syncExtensionOf(target_.expectedName) == kM3u;
@@ -29,7 +29,9 @@ void FileReceiver::noteError(const std::exception_ptr& error) {
     result_.error = FileErrorKind::fileSystem;
     result_.detail = e.what();
   }
-  pending_.clear();
+  playlistText_.clear();
+  if (writer_) writer_->abort();
+  writer_.reset();
   file_.reset();
 }
 
@@ -52,69 +54,38 @@ Task<void> FileReceiver::writeAsync(std::string_view bytes) {
       result_.refusedName = true;
       co_return;
     }
+    if (!isPlaylist())
+      writer_ = std::make_shared<BackgroundFileWriter>(target_.dir, target_.expectedName);
   }
   if (result_.refusedName || result_.error || bytes.empty()) co_return;
-  pending_.append(bytes);
-  if (!isPlaylist() && pending_.size() >= kWriteBytes) {
-    auto flushing = flushAsync();
-    co_await flushing;
-  }
-}
-
-Task<void> FileReceiver::awaitInFlightAsync() {
-  if (!inFlight_) co_return;
-  try {
-    spare_ = co_await *inFlight_;
-  } catch (...) {
-    noteError(std::current_exception());
-  }
-  inFlight_.reset();
-}
-
-// Hands what is pending to a worker; waits for the previous write first, so
-// at most one write is in flight.
-Task<void> FileReceiver::flushAsync() {
-  auto previous = awaitInFlightAsync();
-  co_await previous;
-  if (result_.error || aborted_ || pending_.empty()) co_return;
-  // Two buffers take turns, so no fresh memory is touched per piece.
-  std::string chunk = std::move(pending_);
-  pending_ = std::move(spare_);
-  pending_.clear();
-  pending_.reserve(kWriteBytes + WsChannel::kFragmentBytes);
-  if (!file_) {
-    // The first write makes the file, on the worker.
-    auto making = runInBackground(
-        [dir = target_.dir, name = target_.expectedName, chunk = std::move(chunk)]() {
-          auto file = std::make_shared<IncomingFile>(dir, name);
-          file->write(chunk);
-          return file;
-        });
-    try {
-      file_ = co_await making;
-    } catch (...) {
-      noteError(std::current_exception());
-    }
-    if (aborted_) file_.reset();
+  if (!writer_) {
+    playlistText_.append(bytes);
     co_return;
   }
-  inFlight_.emplace(runInBackground([file = file_, chunk = std::move(chunk)]() mutable {
-    file->write(chunk);
-    return std::move(chunk);
-  }));
+  auto writer = writer_;
+  try {
+    auto writing = writer->writeAsync(bytes);
+    co_await writing;
+  } catch (...) {
+    if (!aborted_) noteError(std::current_exception());
+  }
 }
 
 Task<void> FileReceiver::finishAsync() {
   if (aborted_) co_return;
   if (!nameKnown_) result_.refusedName = true;  // the record ended inside the name
-  if (!result_.refusedName && !result_.error && !isPlaylist()) {
+  if (!result_.refusedName && !result_.error && writer_) {
     // Everything to the file before the queue goes on: a save in progress
     // holds no buffer.
-    auto flushing = flushAsync();
-    co_await flushing;
-    auto last = awaitInFlightAsync();
-    co_await last;
+    auto writer = writer_;
+    try {
+      auto finishing = writer->finishAsync();
+      file_ = co_await finishing;
+    } catch (...) {
+      if (!aborted_) noteError(std::current_exception());
+    }
     if (aborted_) co_return;
+    writer_.reset();
   }
   if (!result_.refusedName && !result_.error) {
     result_.arrived = true;
@@ -129,7 +100,7 @@ Task<void> FileReceiver::saveAsync(std::shared_ptr<FileReceiver> keepAlive) {
   (void)keepAlive;
   if (result_.arrived) {
     if (isPlaylist()) {
-      auto text = std::move(pending_);
+      auto text = std::move(playlistText_);
       Target target = target_;
       auto saving = runInBackground([text = std::move(text), target]() {
         if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr))
@@ -148,17 +119,6 @@ Task<void> FileReceiver::saveAsync(std::shared_ptr<FileReceiver> keepAlive) {
     } else {
       if (!result_.error && !aborted_) {
         auto file = file_;
-        if (!file) {  // an empty file: nothing was written yet
-          Target target = target_;
-          auto making = runInBackground([target]() {
-            return std::make_shared<IncomingFile>(target.dir, target.expectedName);
-          });
-          try {
-            file = co_await making;
-          } catch (...) {
-            noteError(std::current_exception());
-          }
-        }
         if (file) {
           const bool replace = target_.replaceAllowed;
           auto committing = runInBackground([file, replace]() { file->commit(replace); });
@@ -179,8 +139,10 @@ Task<void> FileReceiver::saveAsync(std::shared_ptr<FileReceiver> keepAlive) {
 
 void FileReceiver::abort() {
   aborted_ = true;
-  pending_.clear();
-  file_.reset();  // the worker's reference, if any, is the last; nothing stays on disk
+  playlistText_.clear();
+  if (writer_) writer_->abort();  // nothing stays on disk
+  writer_.reset();
+  file_.reset();
 }
 
 }  // namespace tw

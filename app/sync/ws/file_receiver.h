@@ -1,7 +1,7 @@
 #pragma once
 // Takes the body of a FILE message: the name first, checked against the file
 // that was asked for, then the content. A music file goes to disk on workers as
-// it arrives (one write in flight while the next piece is read) and gets its
+// it arrives (a few pieces may wait for the disk while the next are read) and gets its
 // name only when complete; a playlist is collected, given back its entries'
 // prefix and written the same way.
 
@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "sync/files/background_file_writer.h"
 #include "sync/files/local_files.h"
 #include "sync/wire/ws_channel.h"
 
@@ -44,13 +45,8 @@ class FileReceiver : public BodySink, public std::enable_shared_from_this<FileRe
   Task<void> finishAsync() override;
   void abort() override;
 
-  // Bytes collected before a write goes to a worker.
-  static constexpr std::size_t kWriteBytes = 1024 * 1024;
-
  private:
   bool isPlaylist() const;
-  Task<void> flushAsync();
-  Task<void> awaitInFlightAsync();
   void noteError(const std::exception_ptr& error);
   // Flushes and names the file; `keepAlive` holds this receiver meanwhile.
   Task<void> saveAsync(std::shared_ptr<FileReceiver> keepAlive);
@@ -61,10 +57,9 @@ class FileReceiver : public BodySink, public std::enable_shared_from_this<FileRe
   std::string head_;
   bool nameKnown_ = false;
   Result result_;
-  std::string pending_;
-  std::shared_ptr<IncomingFile> file_;
-  std::optional<Task<std::string>> inFlight_;  // gives its buffer back
-  std::string spare_;
+  std::string playlistText_;
+  std::shared_ptr<BackgroundFileWriter> writer_;  // a music file's content
+  std::shared_ptr<IncomingFile> file_;            // once all of it is written
   bool aborted_ = false;
 };
 
