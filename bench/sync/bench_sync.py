@@ -2,8 +2,11 @@
 """Device sync benchmark: two devices in two network namespaces joined by a
 veth pair. Measures the time from a device's activation until the other lists
 it, the throughput of a download of 200 MB of music against a plain TCP copy
-of the same files over the same link, and the receiver's peak memory for small
-and for large files. Needs root (network namespaces).
+of the same files over the same link (each file flushed to disk, as sync does;
+and without that), the receiver's peak memory for small and for large files,
+and how late a main-loop heartbeat runs on both devices during the transfer
+(what a window would feel) against the same devices idle. Needs root
+(network namespaces).
 
     bench_sync.py BUILD_DIR
 """
@@ -130,11 +133,25 @@ def sync_run(tmp, count, size_mb, discovery_rounds):
         a.wait(lambda e: lists(e, "Laptop", True))
         a.send("accept Laptop")
         a.wait(lambda e: e.get("connected") is True)
+        lag_a, lag_b = a.mark(), b.mark()
+        a.send("lag")
+        b.send("lag")
+        a.wait(lambda e: e.get("event") == "lag", lag_a)
+        b.wait(lambda e: e.get("event") == "lag", lag_b)
         m = a.mark()
         start = time.time()
         a.send("download")
         done = a.wait(lambda e: e.get("event") == "reload", m, timeout=600)
         seconds = done["t"] / 1000 - start
+        lag_a, lag_b = a.mark(), b.mark()
+        a.send("lag")
+        b.send("lag")
+        lag_receiver = a.wait(lambda e: e.get("event") == "lag", lag_a)
+        lag_sender = b.wait(lambda e: e.get("event") == "lag", lag_b)
+        time.sleep(min(seconds, 2.0))
+        lag_a = a.mark()
+        a.send("lag")
+        lag_idle = a.wait(lambda e: e.get("event") == "lag", lag_a)
         m = a.mark()
         a.send("mem")
         after = a.wait(lambda e: e.get("event") == "mem", m)
@@ -146,7 +163,8 @@ def sync_run(tmp, count, size_mb, discovery_rounds):
         assert got == count * size_mb * 1024 * 1024, "incomplete transfer"
         return {"seconds": seconds, "mb_s": got / 1e6 / seconds, "idle_kb": idle,
                 "peak_kb": peak, "discovery_ms": discovery,
-                "cpu_receiver_s": after["cpu_s"] - idle_mem["cpu_s"], "cpu_sender_s": cpu_b}
+                "cpu_receiver_s": after["cpu_s"] - idle_mem["cpu_s"], "cpu_sender_s": cpu_b,
+                "lag_receiver": lag_receiver, "lag_sender": lag_sender, "lag_idle": lag_idle}
     finally:
         a.quit()
         b.quit()
@@ -173,42 +191,60 @@ def median(values):
     return statistics.median(values)
 
 
+def load():
+    return os.getloadavg()[0]
+
+
 def main():
     if os.geteuid() != 0:
         sys.exit("bench_sync.py needs root for network namespaces")
     make_namespaces()
     tmp = tempfile.mkdtemp(prefix="tw-bench-sync-")
-    rounds = 3
+    rounds = int(os.environ.get("TW_BENCH_ROUNDS", "5"))
     try:
         rows = []
         for count, size in [(40, 5), (4, 50)]:
             shutil.rmtree(os.path.join(tmp, "b"), ignore_errors=True)
             fill(os.path.join(tmp, "b"), count, size)
-            raws, plains, syncs = [], [], []
-            # Alternating runs, medians: other work on the machine shifts all
-            # of them alike.
+            raws, plains, syncs, loads = [], [], [], [load()]
+            # Each sync run is paired with the copy runs next to it, in
+            # alternating order, so that other work on the machine shifts
+            # both sides of a ratio alike.
             for r in range(rounds):
-                syncs.append(sync_run(tmp, count, size,
-                                      discovery_rounds=5 if (count == 40 and r == 0) else 0))
-                raws.append(raw_run(tmp, fsync=True))
-                plains.append(raw_run(tmp, fsync=False))
-            rows.append((count, size, raws, plains, syncs))
+                discovery = 5 if (count == 40 and r == 0) else 0
+                if r % 2 == 0:
+                    syncs.append(sync_run(tmp, count, size, discovery))
+                    raws.append(raw_run(tmp, fsync=True))
+                    plains.append(raw_run(tmp, fsync=False))
+                else:
+                    plains.append(raw_run(tmp, fsync=False))
+                    raws.append(raw_run(tmp, fsync=True))
+                    syncs.append(sync_run(tmp, count, size, discovery))
+                loads.append(load())
+            rows.append((count, size, raws, plains, syncs, loads))
         print(f"\nDownload of {TOTAL_MB} MB between two namespaces over a veth pair "
-              f"(median of {rounds} alternating runs)")
-        print(f"{'files':>10} {'sync MB/s':>10} {'TCP copy MB/s':>14} {'ratio':>6} "
-              f"{'TCP no fsync':>13} {'CPU sync/copy (receiver)':>25} {'idle peak':>10} "
-              f"{'receiver peak':>14}")
-        for count, size, raws, plains, syncs in rows:
-            sync_rate = median([r["mb_s"] for r in syncs])
-            raw_rate = median([r["mb_s"] for r in raws])
-            print(f"{count:>4} x {size:>2} MB {sync_rate:>10.0f} {raw_rate:>14.0f} "
-                  f"{sync_rate / raw_rate:>6.0%} {median([r['mb_s'] for r in plains]):>13.0f} "
-                  f"{median([r['cpu_receiver_s'] for r in syncs]):>14.2f} s / "
+              f"({rounds} alternating rounds; 1-minute load average shown)")
+        print(f"{'files':>10} {'sync MB/s':>10} {'copy MB/s':>10} {'ratio: median (min-max)':>25} "
+              f"{'copy w/o fsync':>15} {'receiver CPU sync/copy':>23} {'idle':>8} {'peak':>8}")
+        for count, size, raws, plains, syncs, loads in rows:
+            ratios = sorted(s["mb_s"] / r["mb_s"] for s, r in zip(syncs, raws))
+            ratio_text = (f"{median(ratios):.0%} ({ratios[0]:.0%}-{ratios[-1]:.0%})")
+            print(f"{count:>4} x {size:>2} MB {median([r['mb_s'] for r in syncs]):>10.0f} "
+                  f"{median([r['mb_s'] for r in raws]):>10.0f} {ratio_text:>25} "
+                  f"{median([r['mb_s'] for r in plains]):>15.0f} "
+                  f"{median([r['cpu_receiver_s'] for r in syncs]):>11.2f} s / "
                   f"{median([r['cpu_s'] for r in raws]):.2f} s "
-                  f"{median([r['idle_kb'] for r in syncs]) / 1024:>7.1f} MB "
-                  f"{max(r['peak_kb'] for r in syncs) / 1024:>11.1f} MB")
+                  f"{median([r['idle_kb'] for r in syncs]) / 1024:>5.1f} MB "
+                  f"{max(r['peak_kb'] for r in syncs) / 1024:>5.1f} MB")
             print(f"{'':>10} sync runs {[round(r['mb_s']) for r in syncs]}, "
-                  f"copy runs {[round(r['mb_s']) for r in raws]}")
+                  f"copy runs {[round(r['mb_s']) for r in raws]}, "
+                  f"load {min(loads):.1f}-{max(loads):.1f}")
+            lag = lambda key, field: median([r[key][field] for r in syncs])
+            worst = lambda key: max(r[key]["max_ms"] for r in syncs)
+            print(f"{'':>10} main-loop heartbeat late by (p99 median / worst max, ms): "
+                  f"receiver {lag('lag_receiver', 'p99_ms'):.1f} / {worst('lag_receiver'):.0f}, "
+                  f"sender {lag('lag_sender', 'p99_ms'):.1f} / {worst('lag_sender'):.0f}, "
+                  f"receiver idle {lag('lag_idle', 'p99_ms'):.1f} / {worst('lag_idle'):.0f}")
         d = rows[0][4][0]["discovery_ms"]
         print(f"\nDiscovery to listed: median {median(d):.0f} ms, "
               f"max {max(d)} ms over {len(d)} activations ({d})")

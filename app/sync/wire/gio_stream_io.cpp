@@ -37,11 +37,11 @@ struct WriteOp {
 }  // namespace
 
 Task<std::size_t> readSomeAsync(GInputStream* in, std::shared_ptr<std::vector<char>> buffer,
-                                GCancellable* cancellable) {
+                                GCancellable* cancellable, int priority) {
   auto* op = new ReadOp{Completer<std::size_t>(), buffer};
   auto finished = op->done.wait();
   g_input_stream_read_async(
-      in, buffer->data(), buffer->size(), G_PRIORITY_DEFAULT, cancellable,
+      in, buffer->data(), buffer->size(), priority, cancellable,
       [](GObject* source, GAsyncResult* result, gpointer data) {
         auto* op = static_cast<ReadOp*>(data);
         GError* error = nullptr;
@@ -54,11 +54,11 @@ Task<std::size_t> readSomeAsync(GInputStream* in, std::shared_ptr<std::vector<ch
 }
 
 Task<void> writeAllAsync(GOutputStream* out, std::shared_ptr<const std::string> bytes,
-                         GCancellable* cancellable) {
+                         GCancellable* cancellable, int priority) {
   auto* op = new WriteOp{Completer<bool>(), bytes};
   auto finished = op->done.wait();
   g_output_stream_write_all_async(
-      out, bytes->data(), bytes->size(), G_PRIORITY_DEFAULT, cancellable,
+      out, bytes->data(), bytes->size(), priority, cancellable,
       [](GObject* source, GAsyncResult* result, gpointer data) {
         auto* op = static_cast<WriteOp*>(data);
         GError* error = nullptr;

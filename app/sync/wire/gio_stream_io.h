@@ -27,13 +27,14 @@ class GioError : public std::runtime_error {
 [[noreturn]] void throwGioError(GError* error);
 
 // Reads up to buffer->size() bytes; 0 at the end of the stream. The buffer is
-// shared so that it outlives a read that is cancelled mid-way.
+// shared so that it outlives a read that is cancelled mid-way. `priority` is
+// the main-loop priority it completes with.
 Task<std::size_t> readSomeAsync(GInputStream* in, std::shared_ptr<std::vector<char>> buffer,
-                                GCancellable* cancellable);
+                                GCancellable* cancellable, int priority = G_PRIORITY_DEFAULT);
 
 // Writes all of `bytes`.
 Task<void> writeAllAsync(GOutputStream* out, std::shared_ptr<const std::string> bytes,
-                         GCancellable* cancellable);
+                         GCancellable* cancellable, int priority = G_PRIORITY_DEFAULT);
 
 }  // namespace tw
 

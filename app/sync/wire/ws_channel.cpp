@@ -11,6 +11,9 @@ namespace tw {
 namespace {
 constexpr std::size_t kReadBytes = 1024 * 1024;
 constexpr auto kCloseGrace = std::chrono::milliseconds(2000);
+// The connection is served after the window's layout and redraw: a sync of
+// large files keeps the socket ready all the time and would hold them up.
+constexpr int kIoPriority = G_PRIORITY_DEFAULT_IDLE;
 }  // namespace
 
 struct WsChannel::Incoming {
@@ -59,7 +62,7 @@ Task<void> WsChannel::readLoopAsync() {
   GInputStream* in = g_io_stream_get_input_stream(G_IO_STREAM(stream_));
   try {
     while (state_ != State::closed) {
-      auto read = readSomeAsync(in, buffer, cancellable_);
+      auto read = readSomeAsync(in, buffer, cancellable_, kIoPriority);
       const std::size_t n = co_await read;
       if (state_ == State::closed) break;
       if (n == 0) {
@@ -286,8 +289,8 @@ Task<void> WsChannel::writeLoopAsync() {
 
 Task<void> WsChannel::writeFramesAsync(std::string frame) {
   auto bytes = std::make_shared<const std::string>(std::move(frame));
-  auto writing =
-      writeAllAsync(g_io_stream_get_output_stream(G_IO_STREAM(stream_)), bytes, cancellable_);
+  auto writing = writeAllAsync(g_io_stream_get_output_stream(G_IO_STREAM(stream_)), bytes,
+                               cancellable_, kIoPriority);
   co_await writing;
 }
 
@@ -338,8 +341,8 @@ Task<void> WsChannel::writeFileAsync(const Outgoing& item) {
       if (!frame) break;
       auto bytes = std::make_shared<std::string>(std::move(*frame));
       {
-        auto writing =
-            writeAllAsync(g_io_stream_get_output_stream(G_IO_STREAM(stream_)), bytes, cancellable_);
+        auto writing = writeAllAsync(g_io_stream_get_output_stream(G_IO_STREAM(stream_)), bytes,
+                                     cancellable_, kIoPriority);
         co_await writing;
       }
       // Written and no longer referenced by the stream: the buffer serves again.

@@ -6,18 +6,22 @@
 //
 // Commands, one per line: activate, deactivate, retry, ip ADDRESS, pair NAME,
 // accept NAME, cancel, unpair, sync, download, clean, answer CHOICE, state,
-// mem, quit. Every change of the sync state is printed as one line "@@ " +
+// mem, lag, quit. Every change of the sync state is printed as one line "@@ " +
 // JSON ({"event":"state",...}); library reloads as {"event":"reload"}. The
-// player's log lines go to the same output without that mark.
+// player's log lines go to the same output without that mark. "lag" reports
+// how late a 5 ms heartbeat on the main loop ran since the last "lag" (what a
+// window drawing on this loop would have felt) and starts over.
 
 #include <glib.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -93,6 +97,45 @@ const tw::PairCandidate* findCandidate(const tw::NetworkState& s, const std::str
   return nullptr;
 }
 
+// Gaps between the runs of a 5 ms main-loop timer beyond those 5 ms. It runs
+// at the priority the toolkit redraws a window with, so it is held up by
+// whatever would hold up a redraw.
+class Heartbeat {
+ public:
+  static constexpr gint64 kPeriodUs = 5000;
+  static constexpr int kRedrawPriority = G_PRIORITY_HIGH_IDLE + 20;
+  Heartbeat() {
+    last_ = g_get_monotonic_time();
+    source_ =
+        g_timeout_add_full(kRedrawPriority, kPeriodUs / 1000, &Heartbeat::beat, this, nullptr);
+  }
+  ~Heartbeat() { g_source_remove(source_); }
+  Heartbeat(const Heartbeat&) = delete;
+  Heartbeat& operator=(const Heartbeat&) = delete;
+  Json report() {
+    std::vector<gint64> lates = std::move(lates_);
+    lates_.clear();
+    std::sort(lates.begin(), lates.end());
+    auto ms = [](gint64 us) { return static_cast<double>(us) / 1000.0; };
+    Json j = {{"event", "lag"}, {"beats", lates.size()}};
+    j["max_ms"] = lates.empty() ? 0.0 : ms(lates.back());
+    j["p99_ms"] = lates.empty() ? 0.0 : ms(lates[lates.size() * 99 / 100]);
+    return j;
+  }
+
+ private:
+  static gboolean beat(gpointer data) {
+    auto& self = *static_cast<Heartbeat*>(data);
+    const gint64 now = g_get_monotonic_time();
+    self.lates_.push_back(std::max<gint64>(0, now - self.last_ - kPeriodUs));
+    self.last_ = now;
+    return G_SOURCE_CONTINUE;
+  }
+  guint source_ = 0;
+  gint64 last_;
+  std::vector<gint64> lates_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -145,11 +188,13 @@ int main(int argc, char** argv) {
   publish();
 
   GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
+  Heartbeat heartbeat;
   struct Input {
     tw::NetworkState* state;
     GMainLoop* loop;
     std::function<void()> publish;
-  } input{&state, loop, publish};
+    Heartbeat* heartbeat;
+  } input{&state, loop, publish, &heartbeat};
 
   GIOChannel* in = g_io_channel_unix_new(STDIN_FILENO);
   g_io_add_watch(
@@ -198,6 +243,8 @@ int main(int argc, char** argv) {
           const double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                              (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
           emit({{"event", "mem"}, {"hwm_kb", peakMemoryKb()}, {"cpu_s", cpu}});
+        } else if (command == "lag") {
+          emit(input.heartbeat->report());
         } else if (command == "quit") {
           g_main_loop_quit(input.loop);
           return G_SOURCE_REMOVE;
