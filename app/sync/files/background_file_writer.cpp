@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sync/files/piece_buffers.h"
+#include "sync/files/piece_job.h"
 
 namespace tw {
 
@@ -57,10 +58,33 @@ void BackgroundFileWriter::handOver() {
 
 void BackgroundFileWriter::startJob() {
   jobRunning_ = true;
-  workerPool().submit([self = shared_from_this()] { self->drain(); });
+  auto self = shared_from_this();
+  submitPieceJob([self] { self->drain(); },
+                 [self] {
+                   // Called inside submit(), where our lock may be held.
+                   postToMain([self] { self->stopJob(std::make_exception_ptr(CancelledError())); });
+                 });
+}
+
+void BackgroundFileWriter::stopJob(std::exception_ptr error) {
+  std::lock_guard lock(mutex_);
+  if (!error_) error_ = std::move(error);
+  jobRunning_ = false;
+  if (progress_) {
+    progress_->complete();
+    progress_.reset();
+  }
 }
 
 void BackgroundFileWriter::drain() {
+  try {
+    drainPieces();
+  } catch (...) {
+    stopJob(std::current_exception());
+  }
+}
+
+void BackgroundFileWriter::drainPieces() {
   std::unique_lock lock(mutex_);
   for (;;) {
     if (waiting_.empty() || aborted_ || error_) break;

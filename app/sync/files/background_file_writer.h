@@ -40,9 +40,11 @@ class BackgroundFileWriter : public std::enable_shared_from_this<BackgroundFileW
   void abort();
 
  private:
-  void handOver();  // the piece being filled joins the waiting ones
-  void startJob();  // locked
-  void drain();     // on a worker
+  void handOver();     // the piece being filled joins the waiting ones
+  void startJob();     // locked
+  void drain();        // on a worker
+  void drainPieces();  // the same, may throw
+  void stopJob(std::exception_ptr error);
   void throwIfFailed();
 
   const std::string dir_;

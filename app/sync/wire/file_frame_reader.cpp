@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sync/files/piece_buffers.h"
+#include "sync/files/piece_job.h"
 #include "sync/wire/ws_frame.h"
 
 namespace tw {
@@ -20,10 +21,33 @@ void FileFrameReader::start() {
 
 void FileFrameReader::startJob() {
   jobRunning_ = true;
-  workerPool().submit([self = shared_from_this()] { self->readAhead(); });
+  auto self = shared_from_this();
+  submitPieceJob([self] { self->readAhead(); },
+                 [self] {
+                   // Called inside submit(), where our lock may be held.
+                   postToMain([self] { self->stopJob(std::make_exception_ptr(CancelledError())); });
+                 });
+}
+
+void FileFrameReader::stopJob(std::exception_ptr error) {
+  std::lock_guard lock(mutex_);
+  if (!error_) error_ = std::move(error);
+  jobRunning_ = false;
+  if (progress_) {
+    progress_->complete();
+    progress_.reset();
+  }
 }
 
 void FileFrameReader::readAhead() {
+  try {
+    readFrames();
+  } catch (...) {
+    stopJob(std::current_exception());
+  }
+}
+
+void FileFrameReader::readFrames() {
   std::unique_lock lock(mutex_);
   while (!stopped_ && !error_ && ready_.size() < kMaxAhead && readOffset_ < file_.size) {
     const std::uint64_t offset = readOffset_;

@@ -39,8 +39,10 @@ class FileFrameReader : public std::enable_shared_from_this<FileFrameReader> {
   void stop();
 
  private:
-  void startJob();   // locked
-  void readAhead();  // on a worker
+  void startJob();    // locked
+  void readAhead();   // on a worker
+  void readFrames();  // the same, may throw
+  void stopJob(std::exception_ptr error);
 
   const OpenedFile file_;
   const std::size_t fragmentBytes_;
