@@ -103,6 +103,7 @@ def fill(folder, count, size_mb):
 def sync_run(tmp, count, size_mb, discovery_rounds):
     music_a, music_b = os.path.join(tmp, "a"), os.path.join(tmp, "b")
     shutil.rmtree(music_a, ignore_errors=True)
+    cleared = time.time()
     os.makedirs(music_a)
     if not os.path.isdir(music_b) or len(os.listdir(music_b)) != count:
         shutil.rmtree(music_b, ignore_errors=True)
@@ -140,6 +141,7 @@ def sync_run(tmp, count, size_mb, discovery_rounds):
         b.wait(lambda e: e.get("event") == "lag", lag_b)
         m = a.mark()
         start = time.time()
+        settle = start - cleared
         a.send("download")
         done = a.wait(lambda e: e.get("event") == "reload", m, timeout=600)
         seconds = done["t"] / 1000 - start
@@ -161,7 +163,7 @@ def sync_run(tmp, count, size_mb, discovery_rounds):
         cpu_b = b.wait(lambda e: e.get("event") == "mem", m_b)["cpu_s"] - cpu_b0
         got = sum(os.path.getsize(os.path.join(music_a, f)) for f in os.listdir(music_a))
         assert got == count * size_mb * 1024 * 1024, "incomplete transfer"
-        return {"seconds": seconds, "mb_s": got / 1e6 / seconds, "idle_kb": idle,
+        return {"seconds": seconds, "mb_s": got / 1e6 / seconds, "idle_kb": idle, "settle_s": settle,
                 "peak_kb": peak, "discovery_ms": discovery,
                 "cpu_receiver_s": after["cpu_s"] - idle_mem["cpu_s"], "cpu_sender_s": cpu_b,
                 "lag_receiver": lag_receiver, "lag_sender": lag_sender, "lag_idle": lag_idle}
@@ -170,10 +172,14 @@ def sync_run(tmp, count, size_mb, discovery_rounds):
         b.quit()
 
 
-def raw_run(tmp, fsync):
+def raw_run(tmp, fsync, settle):
     out = os.path.join(tmp, "raw")
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out)
+    # As long between deleting the last run's files and writing new ones as
+    # the sync run had: memory freed just before is cheaper to write into
+    # again than memory the machine took back meanwhile (virtual machines).
+    time.sleep(settle)
     args = ["ip", "netns", "exec", NS_A, COPY, "receive", "5999", out] + (["--fsync"] if fsync else [])
     receiver = subprocess.Popen(args, stdout=subprocess.PIPE, text=True)
     try:
@@ -207,6 +213,7 @@ def main():
             shutil.rmtree(os.path.join(tmp, "b"), ignore_errors=True)
             fill(os.path.join(tmp, "b"), count, size)
             raws, plains, syncs, loads = [], [], [], [load()]
+            settle = lambda: syncs[-1]["settle_s"] if syncs else 3.0
             # Each sync run is paired with the copy runs next to it, in
             # alternating order, so that other work on the machine shifts
             # both sides of a ratio alike.
@@ -214,11 +221,11 @@ def main():
                 discovery = 5 if (count == 40 and r == 0) else 0
                 if r % 2 == 0:
                     syncs.append(sync_run(tmp, count, size, discovery))
-                    raws.append(raw_run(tmp, fsync=True))
-                    plains.append(raw_run(tmp, fsync=False))
+                    raws.append(raw_run(tmp, fsync=True, settle=settle()))
+                    plains.append(raw_run(tmp, fsync=False, settle=settle()))
                 else:
-                    plains.append(raw_run(tmp, fsync=False))
-                    raws.append(raw_run(tmp, fsync=True))
+                    plains.append(raw_run(tmp, fsync=False, settle=settle()))
+                    raws.append(raw_run(tmp, fsync=True, settle=settle()))
                     syncs.append(sync_run(tmp, count, size, discovery))
                 loads.append(load())
             rows.append((count, size, raws, plains, syncs, loads))
