@@ -49,7 +49,7 @@ tw_pass "a. \"Download\" from the item menu; the header shows the downloads indi
 
 # ---- b. the file is in the music folder with its tags, and in the local library
 STEP=b
-tw_poll 30000 has_label 'Saved "River 2"' || fail "no notification that \"River 2\" was saved"
+wait_notice 30000 'Saved "River 2"' || fail "no notification that \"River 2\" was saved"
 tw_poll 5000 lacks_button "Downloads" || fail "the downloads indicator stays after the download"
 SAVED="$MUSIC/River 2.mp3"
 [ -f "$SAVED" ] || fail "no \"River 2.mp3\" in the music folder: $(ls "$MUSIC" | tr '\n' ',')"

@@ -96,7 +96,7 @@ click_row 0 3
 tw_poll 10000 has_button "Like" || fail "the item menu has no \"Like\": $(buttons_now | tr '\n' ',')"
 has_button "Show the album" || fail "the item menu has no \"Show the album\""
 click_button "Like"
-tw_poll 10000 has_label 'Liked "River 2"' || fail "\"Like\" shows no notification"
+wait_notice 10000 'Liked "River 2"' || fail "\"Like\" shows no notification"
 grep -q '"t1"' "$INSTALLED/demo-source/settings.json" || fail "\"Like\" stored nothing: $(cat "$INSTALLED/demo-source/settings.json")"
 tw_pass "d. the item menu offers the plugin's actions; \"Like\" ran and stored the track"
 

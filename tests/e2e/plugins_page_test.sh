@@ -54,7 +54,7 @@ tw_poll 15000 lacks_button "Open Demo Lyrics" || fail "the search still lists \"
 click_button "Open Demo Music (example source plugin)"
 tw_poll 15000 has_button "Download Demo Music" || fail "the plugin's page does not show"
 click_button "Download Demo Music"
-tw_poll 20000 has_label "The plugin has been installed successfully" || fail "no notice of the install"
+wait_notice 20000 "The plugin has been installed successfully" || fail "no notice of the install"
 [ -f "$INSTALLED/demo-source/script.js" ] || fail "nothing in $INSTALLED/demo-source"
 tw_poll 10000 has_button "Demo Music" || fail "the sidebar has no \"Demo Music\""
 click_button "My plugins"
@@ -140,7 +140,7 @@ for _ in 1 2 3; do
   tw_poll 3000 chooser_gone && break
 done
 chooser_gone || fail "the file chooser stays open after Enter"
-tw_poll 20000 has_label "The plugin has been installed successfully" || fail "no notice of the install: $(labels_now | tr '\n' ',')"
+wait_notice 20000 "The plugin has been installed successfully" || fail "no notice of the install: $(labels_now | tr '\n' ',')"
 [ -f "$INSTALLED/zip-settings/script.js" ] || fail "nothing in $INSTALLED/zip-settings"
 tw_poll 10000 has_label "1.0.0 · loaded" || fail "\"My plugins\" does not show it loaded: $(labels_now | tr '\n' ',')"
 tw_pass "e. a zip file chosen by keys in the file chooser installs its plugin"

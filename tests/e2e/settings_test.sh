@@ -217,7 +217,7 @@ EOF
 open_page Settings Settings "Folder with music"
 mark=$(log_mark)
 click_button Clear
-tw_poll 10000 has_label "Cache cleared" || fail "no \"Cache cleared\" after \"Clear\"; labels: $(labels_now | tr '\n' ',')"
+wait_notice 10000 "Cache cleared" || fail "no \"Cache cleared\" after \"Clear\"; labels: $(labels_now | tr '\n' ',')"
 tw_poll 10000 logged_since "$mark" "FsSource reloadAsync" || fail "the log has no \"FsSource reloadAsync\" after \"Clear\""
 tw_poll 10000 logged_since "$mark" "Got music files without cache" ||
   fail "the reload after \"Clear\" did not read the songs without the cache"
@@ -231,7 +231,7 @@ tw_pass "c. \"Clear\" deletes cached_file_info.json, the library reloads without
 STEP=d
 open_page Settings Settings "Folder with music"
 click_button Clear
-tw_poll 10000 has_label "Cache cleared" || fail "no \"Cache cleared\" after the second \"Clear\""
+wait_notice 10000 "Cache cleared" || fail "no \"Cache cleared\" after the second \"Clear\""
 # A notification stays 1.5 s: the window is closed while it shows.
 close_app remapped
 tw_pass "d. closing the window while \"Cache cleared\" shows ends the player cleanly"

@@ -58,18 +58,6 @@ bool isFocusedRow(Gtk::Button* row) {
   return row->get_style_context()->has_class("tw-focused");
 }
 
-// A key press as the window system delivers it to the window.
-void pressKey(Gtk::Window& window, guint keyval) {
-  GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
-  event->key.window = GDK_WINDOW(g_object_ref(window.get_window()->gobj()));
-  event->key.send_event = TRUE;
-  event->key.keyval = keyval;
-  GdkSeat* seat = gdk_display_get_default_seat(gdk_window_get_display(event->key.window));
-  gdk_event_set_device(event, gdk_seat_get_keyboard(seat));
-  gtk_widget_event(GTK_WIDGET(window.gobj()), event);
-  gdk_event_free(event);
-}
-
 // A press and release of the primary button at window coordinates.
 void clickInWindow(Gtk::Window& window, int x, int y) {
   GdkWindow* gdkWindow = window.get_window()->gobj();
@@ -269,7 +257,7 @@ TEST_F(ItemActionsTest, EscapeOrAClickOutsideClosesAndGivesTheFocusBack) {
     EXPECT_FALSE(page->is_focus()) << "the menu takes the keys";
 
     if (c.how == Dismissal::escape) {
-      pressKey(*window, GDK_KEY_Escape);
+      test::pressKey(*window, GDK_KEY_Escape);
     } else {
       // The top left corner is outside every panel.
       clickInWindow(*window, 5, 5);
@@ -517,7 +505,7 @@ TEST_F(AddToPlaylistTest, DismissingLeavesTheItemMenuOpen) {
       countingActions({"Add to playlist"}), getDialogFuncs(), [this] { ++exits; },
       ActionsLayout::dialog);
   openDialog();
-  pressKey(*window, GDK_KEY_Escape);
+  test::pressKey(*window, GDK_KEY_Escape);
   settle();
   EXPECT_FALSE(AddToPlaylistDialog::isOpen());
   EXPECT_TRUE(isActionsMenuOpen());

@@ -66,6 +66,9 @@ void scrollWheel(Gtk::Widget& widget, GdkScrollDirection direction) {
   GdkEvent* e = gdk_event_new(GDK_SCROLL);
   e->scroll.window = GDK_WINDOW(g_object_ref(widget.get_window()->gobj()));
   e->scroll.direction = direction;
+  // Scroll handlers ask the event's device for its source, as for a real wheel.
+  GdkSeat* seat = gdk_display_get_default_seat(widget.get_display()->gobj());
+  gdk_event_set_device(e, gdk_seat_get_pointer(seat));
   gtk_widget_event(GTK_WIDGET(widget.gobj()), e);
   gdk_event_free(e);
 }

@@ -192,26 +192,6 @@ TEST_F(PluginsPageTest, EveryScreenFitsANarrowWindow) {
   EXPECT_LE(minimumWidth(page), kNarrow) << "plugin page";
 }
 
-// Tab as the keyboard sends it to the window.
-void pressTab(Gtk::Window& window) {
-  GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
-  event->key.window = GDK_WINDOW(g_object_ref(window.get_window()->gobj()));
-  event->key.send_event = TRUE;
-  event->key.keyval = GDK_KEY_Tab;
-  GdkKeymapKey* keys = nullptr;
-  gint count = 0;
-  if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gdk_display_get_default()),
-                                        GDK_KEY_Tab, &keys, &count) &&
-      count > 0)
-    event->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
-  g_free(keys);
-  GdkSeat* seat = gdk_display_get_default_seat(gdk_window_get_display(event->key.window));
-  gdk_event_set_device(event, gdk_seat_get_keyboard(seat));
-  // As the main loop hands it over: a key also makes the focus visible.
-  gtk_main_do_event(event);
-  gdk_event_free(event);
-}
-
 // The controls a keyboard user must reach: shown, enabled, focusable.
 std::set<Gtk::Widget*> controlsOf(Gtk::Widget& root) {
   std::set<Gtk::Widget*> out;
@@ -242,7 +222,7 @@ std::vector<Gtk::Widget*> tabThrough(Gtk::Window& window, Gtk::Widget& page,
   std::vector<Gtk::Widget*> visited;
   window.unset_focus();
   for (int i = 0; i < 200; ++i) {
-    pressTab(window);
+    pressKey(window, GDK_KEY_Tab);
     iterateMainLoopUntil([] { return false; }, std::chrono::milliseconds(20));
     Gtk::Widget* focus = window.get_focus();
     if (!focus || !focus->is_ancestor(page)) continue;

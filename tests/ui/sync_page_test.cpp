@@ -178,7 +178,7 @@ TEST_F(SyncPageTest, TabReachesTheControlsAndEscapeLeaves) {
   ui::KeyboardBridge bridge(context, *window);
   auto& shown = showPage(*desk.network);
   auto press = [&](guint key) {
-    gtk_test_widget_send_key(GTK_WIDGET(window->gobj()), key, GdkModifierType(0));
+    pressKey(*window, key);
     settle();
   };
   press(GDK_KEY_Tab);

@@ -50,6 +50,7 @@ void UiFixture::SetUp() {
   setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
   setenv("XDG_CACHE_HOME", (dir / "cache").c_str(), 1);
   beginCapture();
+  warningsBefore = toolkitWarnings().size();
   config.init();
   playbackState = std::make_unique<PlaybackState>(std::make_unique<GstAudioPlayer>(), nullptr);
   appState = std::make_unique<AppState>(config, playbackState->playback(), nullptr);
@@ -86,6 +87,8 @@ void UiFixture::TearDown() {
   playbackState->playback().dispose();
   playbackState.reset();
   output = endCapture();
+  // A screen that makes the toolkit warn is broken, whether or not it looks right.
+  EXPECT_EQ(toolkitWarnings().substr(warningsBefore), "") << "toolkit warnings during the test";
   unsetenv("XDG_DATA_HOME");
   unsetenv("XDG_CACHE_HOME");
 }
@@ -110,6 +113,28 @@ void UiFixture::show(Gtk::Widget& widget, int width, int height) {
     pumpUntil([&] { return window->has_toplevel_focus(); }, std::chrono::seconds(1));
   }
   settle();
+}
+
+void pressKey(Gtk::Window& window, guint keyval) {
+  GdkKeymapKey* keys = nullptr;
+  gint count = 0;
+  guint16 keycode = 0;
+  if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gdk_display_get_default()),
+                                        keyval, &keys, &count) &&
+      count > 0)
+    keycode = static_cast<guint16>(keys[0].keycode);
+  g_free(keys);
+  for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
+    GdkEvent* event = gdk_event_new(type);
+    event->key.window = GDK_WINDOW(g_object_ref(window.get_window()->gobj()));
+    event->key.send_event = TRUE;
+    event->key.keyval = keyval;
+    event->key.hardware_keycode = keycode;
+    GdkSeat* seat = gdk_display_get_default_seat(gdk_window_get_display(event->key.window));
+    gdk_event_set_device(event, gdk_seat_get_keyboard(seat));
+    gtk_main_do_event(event);
+    gdk_event_free(event);
+  }
 }
 
 Gtk::Button* buttonLabelled(Gtk::Widget& root, const std::string& text) {

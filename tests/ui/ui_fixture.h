@@ -55,6 +55,12 @@ const std::string& toolkitWarnings();
 // The first button inside `root` labelled `text`; null when there is none.
 Gtk::Button* buttonLabelled(Gtk::Widget& root, const std::string& text);
 
+// A key pressed and released as the window system hands it to `window`: with
+// the keyboard device and the key's hardware code, dispatched as the main
+// loop does (a key also makes the focus visible; a button activated by a key
+// clicks on its release).
+void pressKey(Gtk::Window& window, guint keyval);
+
 class UiFixture : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -83,6 +89,8 @@ class UiFixture : public ::testing::Test {
   ui::UiContext context;
   std::vector<std::string> snackBars;
   std::string output;
+  // Where this test's share of toolkitWarnings() begins.
+  size_t warningsBefore = 0;
 };
 
 }  // namespace tw::test

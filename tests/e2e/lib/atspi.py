@@ -6,6 +6,10 @@ Usage: atspi.py PID [--in TITLE] [--beside NAME] [--table N] [--role ROLE] [--de
   buttons            the push buttons on screen, one per line:
                      NAME<TAB>X Y W H<TAB>enabled|disabled
   labels             the texts of the labels on screen, one per line
+  wait-label TEXT MS waits up to MS milliseconds for a label reading TEXT to
+                     be on screen, asking again at once after each look; for
+                     short-lived notices, which a new process per look (its
+                     start-up alone) can miss on a busy machine
   click NAME         does the default action of the push button NAME on screen
   table              the first table on screen: "ROWS COLUMNS", then one line
                      per row with its cells' texts joined by TABs (a line
@@ -40,6 +44,7 @@ when the program or the object is not there (yet); callers poll.
 """
 
 import sys
+import time
 
 import pyatspi
 
@@ -160,6 +165,23 @@ def cmd_labels(app):
             print(n.name)
 
 
+def label_showing(app, text):
+    return any(n.getRole() == pyatspi.ROLE_LABEL and n.name == text for n in everything(app))
+
+
+def cmd_wait_label(app, text, ms):
+    deadline = time.monotonic() + ms / 1000
+    while True:
+        try:
+            if label_showing(app, text):
+                return
+        except Exception:  # objects vanish while the program rebuilds its layout
+            pass
+        if time.monotonic() >= deadline:
+            raise Missing(f'no label "{text}" on screen within {ms} ms')
+        time.sleep(0.01)
+
+
 def cmd_click(app, name):
     for b in push_buttons(app):
         if b.name == name:
@@ -254,6 +276,7 @@ def cmd_tree(app):
 COMMANDS = {
     "buttons": (cmd_buttons, []),
     "labels": (cmd_labels, []),
+    "wait-label": (cmd_wait_label, [str, int]),
     "click": (cmd_click, [str]),
     "table": (cmd_table, []),
     "cell": (cmd_cell, [int, int]),

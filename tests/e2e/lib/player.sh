@@ -76,6 +76,10 @@ lacks_button() {
   ! grep -qxF -- "$name" <<<"$names"
 }
 labels_now() { at labels 2>/dev/null; }
+# wait_notice MS TEXT: a short-lived notification reading TEXT shows within
+# MS milliseconds. It is looked for again and again from one process: a new
+# process per look can miss a notice that stays a second and a half.
+wait_notice() { at wait-label "$2" "$1" 2>/dev/null; }
 has_label() {
   local labels
   labels=$(labels_now) || return 1
