@@ -15,6 +15,7 @@
 
 #include "core/model/item.h"
 #include "core/model/page.h"
+#include "plugins/js/host_argument.h"
 #include "plugins/source/plugin_objects.h"
 #include "support/fuzz_support.h"
 
@@ -114,8 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // As the plugin runtime receives a host call's argument.
   nlohmann::json argument;
   try {
-    argument = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::exception&) {
+    argument = js::parseHostArgument(text);
+  } catch (const std::exception&) {
     return 0;
   }
   const Json object(argument);
