@@ -10,6 +10,8 @@
 #include <thread>
 
 #include "core/async/main_loop.h"
+#include "core/files/json_fast_parse.h"
+#include "plugins/js/host_argument.h"
 #include "plugins/js/remote_js_error.h"
 #include "plugins/plugin_worker.h"
 #include "support/captured_output.h"
@@ -22,6 +24,14 @@ namespace tw {
 namespace {
 
 using test::PluginWorker;
+
+// The handlers copy a plugin's objects recursively: one nested 100,000 deep
+// is refused before it reaches them, instead of overflowing the stack.
+TEST(JsRuntime, DeeplyNestedObjectsFromAPluginAreRefused) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  EXPECT_THROW(js::parseHostArgument(deep), JsonTooDeepError);
+  EXPECT_EQ(js::parseHostArgument(R"({"a": [[1]]})"), nlohmann::json::parse(R"({"a": [[1]]})"));
+}
 
 TEST(JsRuntime, SnippetsReturnTheirValuesAsJson) {
   PluginWorker worker;

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "plugins/js/glue_scripts.h"
+#include "plugins/js/host_argument.h"
 #include "plugins/js/support_libs.h"
 #include "plugins/js/watchdog.h"
 
@@ -182,7 +183,7 @@ void MpJsRuntime::runCodeInAsyncFunc(const nlohmann::json& args, Reply reply) {
       if (done.isErrorObject) logger_.log("JSError: " + done.error.text);
       nlohmann::json value;
       try {
-        value = nlohmann::json::parse(done.json);
+        value = parseHostArgument(done.json);
       } catch (const std::exception&) {
         value = nullptr;
       }
@@ -335,7 +336,7 @@ HostReply MpJsRuntime::sendMessage(const std::string& channel, const std::string
   }
   nlohmann::json arg;
   try {
-    arg = nlohmann::json::parse(argJson);
+    arg = parseHostArgument(argJson);
   } catch (const std::exception& e) {
     return HostReply::fail("The argument of \"" + channel + "\" is not JSON: " + e.what());
   }
@@ -350,7 +351,7 @@ HostReply MpJsRuntime::callCallable(int64_t id, const std::string& argsJson) {
   auto it = callables_.find(id);
   if (it == callables_.end()) return HostReply::fail("The host function is no longer available");
   try {
-    return it->second(nlohmann::json::parse(argsJson));
+    return it->second(parseHostArgument(argsJson));
   } catch (const std::exception& e) {
     return HostReply::fail(e.what());
   }

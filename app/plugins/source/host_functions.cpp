@@ -42,7 +42,7 @@ std::invalid_argument badArg(const std::string& what) {
 }
 
 int intArg(const json& arg) {
-  if (!arg.is_number_integer()) throw badArg("an int");
+  if (!isPluginInt(arg)) throw badArg("an int");
   return arg.get<int>();
 }
 bool boolArg(const json& arg) {

@@ -19,6 +19,11 @@ std::optional<std::string> optionalText(const Json& object, const char* key,
   return it->get<std::string>();
 }
 
+int intValue(const Json& value, const char* key, const char* objectName) {
+  if (!isPluginInt(value)) throw wrongType(key, objectName, "an int");
+  return value.get<int>();
+}
+
 void requireObject(const Json& value, const char* objectName) {
   if (!value.is_object())
     throw std::invalid_argument(std::string("The ") + objectName + " must be an object");
@@ -77,8 +82,8 @@ void applyPageAttrs(const Json& attrs, PluginNav& nav) {
     }
   }
   if (auto index = tabsNav->find("index"); index != tabsNav->end() && !index->is_null()) {
-    if (!index->is_number_integer()) throw wrongType("index", "\"tabsNav\" attribute", "an int");
-    (nav.navType == NavType::tabs ? nav.currTabIdx : nav.currSearchTabIdx) = index->get<int>();
+    (nav.navType == NavType::tabs ? nav.currTabIdx : nav.currSearchTabIdx) =
+        intValue(*index, "index", "\"tabsNav\" attribute");
   }
 }
 
@@ -103,8 +108,7 @@ PluginSectionShape parseSectionShape(const Json& section) {
   if (!itemlist.is_array()) throw wrongType("itemlist", "section", "a list");
   shape.itemlist = &itemlist;
   const Json& rows = requiredKey(section, "rowsCount", "section");
-  if (!rows.is_number_integer()) throw wrongType("rowsCount", "section", "an int");
-  shape.rowsCount = rows.get<int>();
+  shape.rowsCount = intValue(rows, "rowsCount", "section");
   if (auto big = section.find("isBigTile"); big != section.end() && !big->is_null()) {
     if (!big->is_boolean()) throw wrongType("isBigTile", "section", "a bool");
     shape.isBigTile = big->get<bool>();

@@ -4,6 +4,8 @@
 // throws std::invalid_argument naming what is wrong, which fails the host
 // function that received the object and so the plugin's call.
 
+#include <climits>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,6 +61,16 @@ struct PluginPageHeader {
   std::optional<std::string> thumbnailUrl;
 };
 std::optional<PluginPageHeader> parsePageHeader(const Json& object);
+
+// An integer a plugin may give for an index or a count: one that fits an int
+// (a larger one would wrap to another value).
+template <class JsonValue>
+bool isPluginInt(const JsonValue& value) {
+  if (value.is_number_unsigned()) return value.template get<std::uint64_t>() <= INT_MAX;
+  if (!value.is_number_integer()) return false;
+  const auto number = value.template get<std::int64_t>();
+  return number >= INT_MIN && number <= INT_MAX;
+}
 
 // Reads a required key of a plugin object; throws naming it.
 const Json& requiredKey(const Json& object, const char* key, const char* objectName);

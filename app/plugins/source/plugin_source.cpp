@@ -535,7 +535,10 @@ std::vector<std::shared_ptr<Item>> PluginSource::makeItems(const Json& list, Lis
 
 void PluginSource::startPictureFetches() {
   while (picturesInFlight_ < kMaxPictureFetches && !pictureQueue_.empty()) {
-    auto [url, items] = std::move(pictureQueue_.front());
+    // Named variables, not a structured binding: clang 14 (the fuzz and
+    // sanitizer builds) cannot capture those.
+    std::string url = std::move(pictureQueue_.front().first);
+    auto items = std::move(pictureQueue_.front().second);
     pictureQueue_.pop_front();
     ++picturesInFlight_;
     auto deliver = [this, url, items = std::move(items)](std::optional<PictureTag> picture) {

@@ -451,6 +451,12 @@ TEST_F(BadPluginTest, MalformedObjectsAndArgumentsFailTheHostCallWithTheReason) 
        "Wrong icon name \"rocket\""},
       {push + music + "[], actionBtn: {text: 'x'}})", "has no \"_callbackName\""},
       {push + music + "[], attrs: {isShowSearch: 'yes'}})", "must be a bool"},
+      // Integers past an int would wrap to another index or count.
+      {push + music + "[{listType: 'tracklist', itemlist: [], rowsCount: 2 ** 31}]})",
+       "\"rowsCount\" of the section must be an int"},
+      {push + music + "[], attrs: {tabsNav: {type: 'tabs', tabs: [], index: -(2 ** 31) - 1}}})",
+       "\"index\" of the \"tabsNav\" attribute must be an int"},
+      {"await marrowdeck._PS('currTabIdx_setAsync', 2 ** 32 + 1)", "must be an int"},
       {push + "{type: 'webView', url: 'https://example.org/'})", "Web pages cannot be shown"},
       {push + "{type: 'controls'})", "has no \"controls\""},
       {"await marrowdeck._PS('tabs_setAsync', 5)", "The tabs must be a list"},
