@@ -1,7 +1,7 @@
 // cached_file_info.json as a start-up finds it (left by a crash, another
 // version or a hand edit): read with the fast parser, its entries turned into
-// tracks for the folder's files, and the tracks written back, which must read
-// back as the same tracks, the bytes those the JSON library writes.
+// tracks for the folder's files (the same when the folder is read alone), and the tracks written
+// back, which must read back as the same tracks, the bytes those the JSON library writes.
 
 #include <cstdint>
 #include <string>
@@ -71,6 +71,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto files = filesOf(entries);
     const MusicItems items = getMusicItemsWithCache(files, entries);
     checkItems(items);
+
+    // Read alone, without the document, whichever way: the same folder and
+    // tracks (of a name twice, the first).
+    if (fileNameKey(folder) == folder && &*info.find(folder) == &entries) {
+      const auto alone = cache.getCachedFolder(folder);
+      fuzz::check(alone.found, "a folder of the document was not found alone");
+      fuzz::check(alone.size() == entries.size(), "a folder alone has another size");
+      if (entriesOf(getMusicItemsWithCache(files, alone)) != entriesOf(items))
+        fuzz::fail("a folder read alone gives other tracks");
+    }
 
     // Whenever the writer takes the file as one of its own, it writes the
     // bytes the JSON library would.

@@ -16,7 +16,7 @@
 #include "input/selection_state.h"
 #include "library/cache/thumbnail_cache.h"
 #include "library/fs_source/fs_source.h"
-#include "playback/gst/gst_audio_player.h"
+#include "playback/gst/lazy_gst_player.h"
 #include "playback/media_session/audio_handler.h"
 #include "plugins/downloads/downloads_state.h"
 #include "plugins/downloads/track_saver.h"
@@ -26,7 +26,6 @@
 #include "state/playback_state.h"
 #include "sync/network_state.h"
 #include "sync/sync_settings.h"
-#include "ui/dialogs/dialogs.h"
 #include "ui/actions/snack_bar.h"
 #include "ui/actions/tap_handlers.h"
 #include "ui/appearance/appearance_theme.h"
@@ -52,8 +51,8 @@ App::App(Gtk::Window& window, std::unique_ptr<MyAudioHandler> handler)
     : handler_(std::move(handler)) {
   // The shared state objects, in the order the rest relies on.
   downloads_ = std::make_unique<DownloadsState>();
-  playbackState_ = std::make_unique<PlaybackState>(std::make_unique<GstAudioPlayer>(),
-                                                   handler_.get(), downloads_.get());
+  playbackState_ =
+      std::make_unique<PlaybackState>(makeLazyGstAudioPlayer(), handler_.get(), downloads_.get());
   plugins_ = std::make_unique<PluginManager>(config.pluginsDir(), pluginEnv());
   appState_ = std::make_unique<AppState>(config, playbackState_->playback(), plugins_.get());
   plugins_->env().autoplay = &appState_->autoplaySources();

@@ -333,12 +333,12 @@ CacheSteps timeCacheSteps(const std::string& dir, const std::vector<std::string>
   CacheSteps r;
   tw::TrackInfoCache cache(cachePath);
   auto start = Clock::now();
-  auto info = cache.getCachedInfo();
+  auto folder = cache.getCachedFolder(dir);
   r.read = secondsSince(start);
-  auto folder = info.find(dir);
-  if (folder == info.end()) throw std::runtime_error("the cache has no entry for " + dir);
+  if (!folder.found) throw std::runtime_error("the cache has no entry for " + dir);
+  if (!folder.entries) throw std::runtime_error("the cache was not read in the writer's own form");
   start = Clock::now();
-  auto items = tw::getMusicItemsWithCache(files, *folder);
+  auto items = tw::getMusicItemsWithCache(files, folder);
   r.entries = secondsSince(start);
   tw::sortMusicItems(items);  // the loader writes its sorted list
   start = Clock::now();

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <tuple>
 
 #include "core/async/main_loop.h"
 #include "core/config/config.h"
 #include "core/texts/lang.h"
 #include "playback/equalizer/equalizer_control.h"
 #include "playback/gst/gst_audio_player.h"
+#include "playback/gst/lazy_gst_player.h"
 #include "support/configured_test.h"
 #include "support/temp_dir.h"
 
@@ -69,6 +72,63 @@ TEST_F(EqualizerTest, StartsFromSavedSettingsAndFindsPresets) {
   EXPECT_EQ(restored.eqSettings()["isEnabled"], true);
   EXPECT_EQ(gains(restored), (std::vector<double>{7.5, 4, -5, -8, -3, 4, 8, 11, 11, 11}));
   again.dispose();
+}
+
+TEST_F(EqualizerTest, APlayerMadeOnFirstUseStartsAsTheEngineWouldThenHandsItAllOver) {
+  // What it answers without the engine is the element's own.
+  auto counting = player.equalizerBandCountAsync();
+  EXPECT_EQ(runUntilDone(counting), kGstEqualizerLimits.bands);
+  auto limiting = player.equalizerGainLimitsAsync();
+  EXPECT_EQ(runUntilDone(limiting), kGstEqualizerLimits.gain);
+  for (double beyond : {-1e9, 1e9}) {
+    run([&] { return player.setEqualizerBandAsync(3, {std::nullopt, beyond, beyond}); });
+    auto reading = player.equalizerBandAsync(3);
+    auto band = runUntilDone(reading);
+    auto end = [&](const std::pair<double, double>& range) {
+      return beyond < 0 ? range.first : range.second;
+    };
+    EXPECT_EQ(band.frequency, end(kGstEqualizerLimits.frequency));
+    EXPECT_EQ(band.bandwidth, end(kGstEqualizerLimits.bandwidth));
+  }
+
+  EqualizerControl saving(player, config);
+  init(saving);
+  run([&] { return saving.choosePresetAsync(EqPreset::rock); });
+  run([&] { return saving.setBandGainAsync(0, 40); });  // beyond the limit
+  run([&] { return saving.setEnabledAsync(true); });
+
+  // Started from the saved settings, without the engine.
+  auto lazy = makeLazyGstAudioPlayer();
+  lazy->setVolume(0.25);
+  EqualizerControl restored(*lazy, config);
+  init(restored);
+  auto badBand = lazy->setEqualizerBandAsync(10, {1.0, std::nullopt, std::nullopt});
+  EXPECT_THROW(runUntilDone(badBand), std::out_of_range);
+  auto badGain = lazy->setEqualizerBandAsync(0, {std::nan(""), std::nullopt, std::nullopt});
+  EXPECT_THROW(runUntilDone(badGain), std::invalid_argument);
+  EXPECT_EQ(lazy->engineIfMade(), nullptr);
+
+  GstAudioPlayer eager;
+  eager.setVolume(0.25);
+  EqualizerControl direct(eager, config);
+  init(direct);
+  EXPECT_EQ(restored.eqSettings(), direct.eqSettings());
+
+  // First use: the engine gets all of it.
+  auto& engine = dynamic_cast<GstAudioPlayer&>(lazy->engine());
+  EXPECT_EQ(engine.appliedEqualizerGains(), eager.appliedEqualizerGains());
+  EXPECT_DOUBLE_EQ(engine.volume(), eager.volume());
+  for (int i = 0; i < kGstEqualizerLimits.bands; ++i) {
+    auto made = engine.equalizerBandAsync(i);
+    auto expected = eager.equalizerBandAsync(i);
+    auto a = runUntilDone(made);
+    auto b = runUntilDone(expected);
+    EXPECT_EQ(std::tie(a.gain, a.frequency, a.bandwidth),
+              std::tie(b.gain, b.frequency, b.bandwidth))
+        << "band " << i;
+  }
+  lazy->dispose();
+  eager.dispose();
 }
 
 TEST(EqPresets, TablesAndNames) {

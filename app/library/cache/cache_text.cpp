@@ -2,6 +2,7 @@
 
 #include <glib.h>
 
+#include <charconv>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
@@ -150,6 +151,106 @@ std::optional<std::vector<Member>> compactMembers(std::string_view text) {
   }
 }
 
+// Reads a folder's object laid out as appendEntries writes it, from text
+// that CompactChecker has accepted (so every string is valid UTF-8 with the
+// library's own escapes, every integer fits).
+class EntryReader {
+ public:
+  explicit EntryReader(std::string_view text) : text_(text) {}
+
+  bool entries(std::vector<CacheEntry>& out) {
+    if (!literal("{")) return false;
+    if (literal("}")) return pos_ == text_.size();
+    do {
+      CacheEntry& e = out.emplace_back();
+      if (!string(e.name) || !literal(":{\"title\":") || !optionalString(e.title) ||
+          !literal(",\"artist\":") || !optionalString(e.artist) || !literal(",\"album\":") ||
+          !optionalString(e.album) || !literal(",\"year\":") || !optionalString(e.year) ||
+          !literal(",\"track\":") || !optionalString(e.track) || !literal(",\"genre\":") ||
+          !optionalString(e.genre) || !literal(",\"duration\":") || !integer(e.duration) ||
+          !literal(",\"hasPicture\":"))
+        return false;
+      if (literal("true"))
+        e.hasPicture = true;
+      else if (!literal("false"))
+        return false;
+      if (!literal(",\"extension\":") || !string(e.extension) || !literal("}")) return false;
+    } while (literal(","));
+    return literal("}") && pos_ == text_.size();
+  }
+
+ private:
+  bool literal(std::string_view word) {
+    if (text_.substr(pos_, word.size()) != word) return false;
+    pos_ += word.size();
+    return true;
+  }
+
+  bool optionalString(std::optional<std::string>& out) {
+    if (literal("null")) return true;
+    return string(out.emplace());
+  }
+
+  bool string(std::string& out) {
+    if (!literal("\"")) return false;
+    while (pos_ < text_.size()) {
+      std::size_t run = text_.find_first_of("\"\\", pos_);
+      if (run == std::string_view::npos) return false;
+      out.append(text_.data() + pos_, run - pos_);
+      pos_ = run + 1;
+      if (text_[run] == '"') return true;
+      if (pos_ >= text_.size()) return false;
+      switch (text_[pos_]) {
+        case '"':
+          out += '"';
+          break;
+        case '\\':
+          out += '\\';
+          break;
+        case 'b':
+          out += '\b';
+          break;
+        case 'f':
+          out += '\f';
+          break;
+        case 'n':
+          out += '\n';
+          break;
+        case 'r':
+          out += '\r';
+          break;
+        case 't':
+          out += '\t';
+          break;
+        case 'u': {
+          // Only \u00XX: a control character.
+          unsigned code = 0;
+          auto hex = text_.substr(pos_ + 1, 4);
+          auto [end, ec] = std::from_chars(hex.data(), hex.data() + hex.size(), code, 16);
+          if (ec != std::errc() || end != hex.data() + 4 || code >= 0x20) return false;
+          out += static_cast<char>(code);
+          pos_ += 4;
+          break;
+        }
+        default:
+          return false;
+      }
+      ++pos_;
+    }
+    return false;
+  }
+
+  bool integer(long long& out) {
+    auto [end, ec] = std::from_chars(text_.data() + pos_, text_.data() + text_.size(), out);
+    if (ec != std::errc()) return false;
+    pos_ = static_cast<std::size_t>(end - text_.data());
+    return true;
+  }
+
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
 void appendOptional(std::string& out, const char* key, const std::optional<std::string>& text) {
   out += key;
   if (text)
@@ -253,6 +354,23 @@ std::optional<std::string> cacheTextWith(std::string_view oldText, const std::st
   }
   out += '}';
   return out;
+}
+
+std::optional<CachedFolderEntries> readFolderEntries(std::string_view text,
+                                                     const std::string& folderKey) {
+  std::string key;
+  appendJsonString(key, folderKey);
+  // A key the library escapes or repairs is compared only after decoding.
+  if (std::string_view(key).substr(1, key.size() - 2) != folderKey) return std::nullopt;
+  auto members = compactMembers(text);
+  if (!members) return std::nullopt;
+  CachedFolderEntries result;
+  for (const auto& m : *members) {
+    if (m.key != key) continue;
+    result.found = true;
+    if (!EntryReader(m.value).entries(result.entries)) return std::nullopt;
+  }
+  return result;
 }
 
 }  // namespace tw

@@ -38,6 +38,20 @@ std::optional<std::string> cacheTextWith(std::string_view oldText, const std::st
                                          const std::vector<CacheEntry>& entries,
                                          std::size_t maxFolders);
 
+// A folder's entries read straight from the text, without a document tree.
+struct CachedFolderEntries {
+  bool found = false;               // the text holds the folder
+  std::vector<CacheEntry> entries;  // in the file's order, a repeated name as often as it comes
+};
+
+// The entries of the folder `folderKey` when the whole text is in the form
+// this writer writes (what cacheTextWith takes as its own) and the folder's
+// object holds only entries laid out as the writer lays them out. Nothing
+// otherwise: the caller then goes through the JSON library, which reads the
+// same entries from the same text.
+std::optional<CachedFolderEntries> readFolderEntries(std::string_view text,
+                                                     const std::string& folderKey);
+
 // A JSON string as the JSON library writes it.
 void appendJsonString(std::string& out, std::string_view text);
 

@@ -22,27 +22,50 @@ std::mutex& changing() {
 }
 }  // namespace
 
-TrackInfoCache::Json TrackInfoCache::getCachedInfo() const {
+std::optional<std::string> TrackInfoCache::readText() const {
   std::error_code ec;
-  if (!std::filesystem::exists(path_, ec)) return Json::object();
-  std::string text;
+  if (!std::filesystem::exists(path_, ec)) return std::nullopt;
   try {
     auto read = readWholeFile(path_);
-    if (!read.ok()) {
-      logger.error("FileSystemException while reading cachedInfo file");
-      return Json::object();
-    }
-    text = std::move(*read.text);
+    if (read.ok()) return std::move(*read.text);
+    logger.error("FileSystemException while reading cachedInfo file");
   } catch (const std::exception& e) {
     logger.error(std::string("Unexpected exception while reading cachedInfo file ") + e.what());
-    return Json::object();
   }
-  auto info = parseOrderedJsonFast(text);
+  return std::nullopt;
+}
+
+TrackInfoCache::Json TrackInfoCache::getCachedInfo() const {
+  auto text = readText();
+  if (!text) return Json::object();
+  auto info = parseOrderedJsonFast(*text);
   if (!info || !info->is_object()) {
     logger.warn("The track information cache is damaged; starting from an empty one");
     return Json::object();
   }
   return std::move(*info);
+}
+
+TrackInfoCache::Folder TrackInfoCache::getCachedFolder(const std::string& folder) const {
+  Folder result;
+  auto text = readText();
+  if (!text) return result;
+  const std::string key = fileNameKey(folder);
+  if (auto fast = readFolderEntries(*text, key)) {
+    result.found = fast->found;
+    if (result.found) result.entries = std::move(fast->entries);
+    return result;
+  }
+  auto info = parseOrderedJsonFast(*text);
+  if (!info || !info->is_object()) {
+    logger.warn("The track information cache is damaged; starting from an empty one");
+    return result;
+  }
+  auto it = info->find(key);
+  if (it == info->end()) return result;
+  result.found = true;
+  result.value = std::move(*it);
+  return result;
 }
 
 bool TrackInfoCache::saveCachedInfo(const Json& info) {

@@ -5,6 +5,7 @@
 // entries are written straight from the tracks.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,20 @@ class TrackInfoCache {
 
   // The whole cache; an empty object when the file is missing, unreadable or damaged.
   Json getCachedInfo() const;
+
+  // One folder of the cache, as the start-up reads it.
+  struct Folder {
+    bool found = false;
+    // The entries, read straight from a file this writer wrote...
+    std::optional<std::vector<CacheEntry>> entries;
+    // ...or else the folder's value as the JSON library reads it.
+    Json value;
+    // How many entries the folder holds.
+    std::size_t size() const { return entries ? entries->size() : value.size(); }
+  };
+  // The folder's entries: what getCachedInfo()[fileNameKey(folder)] holds,
+  // without building the document when the file is in this writer's form.
+  Folder getCachedFolder(const std::string& folder) const;
   bool saveCachedInfo(const Json& info);
   // Replaces the folder's object with the tracks' entries, keeping at most
   // five folders (the earliest written go first).
@@ -51,6 +66,9 @@ class TrackInfoCache {
   bool deleteCachedInfoFile();
 
  private:
+  // The file's text; nothing when it is missing or unreadable (logged).
+  std::optional<std::string> readText() const;
+
   std::string path_;
 };
 

@@ -37,6 +37,26 @@ std::optional<std::string> optionalText(const Json& entry, const char* key) {
   return it->get<std::string>();
 }
 
+// The track of a cache entry; `extension` is the entry's, used only to
+// locate a picture.
+std::shared_ptr<MusicItem> fromCachedFields(const std::string& path, Tags tags,
+                                            long long durationSeconds, bool hasPicture,
+                                            const std::optional<std::string>& extension) {
+  if (hasPicture) {
+    // Pictures are not cached: point at the file, which is read when shown.
+    std::string kind = extension.value_or(getExtension(path));
+    if (kind == ".mp3")
+      tags.picture = PictureRef(PictureSource{PictureSource::Kind::Id3Apic, path});
+    else if (kind == ".m4a")
+      tags.picture = PictureRef(PictureSource{PictureSource::Kind::M4aCovr, path});
+  }
+  if (!tags.title) tags.title = displayFileName(path);
+  auto item = MusicItem::fromFile(path, std::move(tags));
+  // A damaged duration counts as unknown: the duration pass finds it again.
+  item->setDuration(durationFromSeconds(durationSeconds));
+  return item;
+}
+
 std::shared_ptr<MusicItem> fromCacheEntry(const std::string& path, const Json& entry) {
   if (!entry.is_object()) throw std::invalid_argument("the entry is not an object");
   Tags tags;
@@ -52,19 +72,41 @@ std::shared_ptr<MusicItem> fromCacheEntry(const std::string& path, const Json& e
   auto hasPicture = entry.find("hasPicture");
   if (hasPicture != entry.end() && !hasPicture->is_boolean())
     throw std::invalid_argument("\"hasPicture\" is not a boolean");
-  if (hasPicture != entry.end() && hasPicture->get<bool>()) {
-    // Pictures are not cached: point at the file, which is read when shown.
-    auto extension = optionalText(entry, "extension").value_or(getExtension(path));
-    if (extension == ".mp3")
-      tags.picture = PictureRef(PictureSource{PictureSource::Kind::Id3Apic, path});
-    else if (extension == ".m4a")
-      tags.picture = PictureRef(PictureSource{PictureSource::Kind::M4aCovr, path});
+  bool picture = hasPicture != entry.end() && hasPicture->get<bool>();
+  return fromCachedFields(path, std::move(tags), duration->get<long long>(), picture,
+                          picture ? optionalText(entry, "extension") : std::nullopt);
+}
+
+std::shared_ptr<MusicItem> fromCacheEntry(const std::string& path, const CacheEntry& e) {
+  Tags tags{e.title, e.artist, e.album, e.year, e.track, e.genre, std::nullopt};
+  return fromCachedFields(path, std::move(tags), e.duration, e.hasPicture, e.extension);
+}
+
+// The tracks of `files`: from the entry `lookup(name)` finds, else read from
+// the file.
+template <class Lookup>
+MusicItems tracksWithCache(const std::vector<std::string>& files, Lookup lookup,
+                           std::size_t* readFromFiles) {
+  MusicItems items;
+  items.reserve(files.size());
+  std::size_t fresh = 0;
+  for (const auto& file : files) {
+    if (workersStopping()) throw CancelledError();
+    auto entry = lookup(fileNameKey(lastSegment(file)));
+    if (!entry) {
+      std::size_t before = items.size();
+      addMusicItemToList(file, items);
+      fresh += items.size() - before;
+      continue;
+    }
+    try {
+      items.push_back(fromCacheEntry(file, *entry));
+    } catch (const std::exception& e) {
+      gLogger.warn("Error in getting cached info of " + file + ". \nInner exception: " + e.what());
+    }
   }
-  if (!tags.title) tags.title = displayFileName(path);
-  auto item = MusicItem::fromFile(path, std::move(tags));
-  // A damaged duration counts as unknown: the duration pass finds it again.
-  item->setDuration(durationFromSeconds(duration->get<long long>()));
-  return item;
+  if (readFromFiles) *readFromFiles = fresh;
+  return items;
 }
 
 }  // namespace
@@ -140,26 +182,32 @@ MusicItems getMusicItemsWithCache(const std::vector<std::string>& files, const J
     for (const auto& [name, entry] : folderEntries.get_ref<const Json::object_t&>())
       index.emplace(name, &entry);
   }
-  MusicItems items;
-  items.reserve(files.size());
-  std::size_t fresh = 0;
-  for (const auto& file : files) {
-    if (workersStopping()) throw CancelledError();
-    auto entry = index.find(fileNameKey(lastSegment(file)));
-    if (entry == index.end()) {
-      std::size_t before = items.size();
-      addMusicItemToList(file, items);
-      fresh += items.size() - before;
-      continue;
-    }
-    try {
-      items.push_back(fromCacheEntry(file, *entry->second));
-    } catch (const std::exception& e) {
-      gLogger.warn("Error in getting cached info of " + file + ". \nInner exception: " + e.what());
-    }
-  }
-  if (readFromFiles) *readFromFiles = fresh;
-  return items;
+  auto lookup = [&](const std::string& name) -> const Json* {
+    auto it = index.find(name);
+    return it == index.end() ? nullptr : it->second;
+  };
+  return tracksWithCache(files, lookup, readFromFiles);
+}
+
+MusicItems getMusicItemsWithCache(const std::vector<std::string>& files,
+                                  const std::vector<CacheEntry>& entries,
+                                  std::size_t* readFromFiles) {
+  // The first entry of a name counts, as in the JSON library's object.
+  std::unordered_map<std::string_view, const CacheEntry*> index;
+  index.reserve(entries.size());
+  for (const auto& e : entries) index.emplace(e.name, &e);
+  auto lookup = [&](const std::string& name) -> const CacheEntry* {
+    auto it = index.find(name);
+    return it == index.end() ? nullptr : it->second;
+  };
+  return tracksWithCache(files, lookup, readFromFiles);
+}
+
+MusicItems getMusicItemsWithCache(const std::vector<std::string>& files,
+                                  const TrackInfoCache::Folder& folder,
+                                  std::size_t* readFromFiles) {
+  if (folder.entries) return getMusicItemsWithCache(files, *folder.entries, readFromFiles);
+  return getMusicItemsWithCache(files, folder.value, readFromFiles);
 }
 
 Task<MusicItems> getMusicItemsAsync(std::vector<std::string> files) {

@@ -11,6 +11,7 @@
 
 #include "core/async/task.h"
 #include "core/model/item.h"
+#include "library/cache/track_info_cache.h"
 
 namespace tw {
 
@@ -30,6 +31,14 @@ MusicItems getMusicItems(const std::vector<std::string>& files);
 // tracks read from files that had no entry.
 MusicItems getMusicItemsWithCache(const std::vector<std::string>& files,
                                   const nlohmann::ordered_json& folderEntries,
+                                  std::size_t* readFromFiles = nullptr);
+// The same from entries read straight from the cache file.
+MusicItems getMusicItemsWithCache(const std::vector<std::string>& files,
+                                  const std::vector<CacheEntry>& entries,
+                                  std::size_t* readFromFiles = nullptr);
+// The same from a folder of the cache, whichever way it was read.
+MusicItems getMusicItemsWithCache(const std::vector<std::string>& files,
+                                  const TrackInfoCache::Folder& folder,
                                   std::size_t* readFromFiles = nullptr);
 
 // Each runs the reading in one background worker.

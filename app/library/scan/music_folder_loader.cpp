@@ -94,13 +94,12 @@ Task<void> MusicFolderLoader::loadMusicItemsAsync(std::string dir, std::vector<s
   };
   auto fromCache = runInBackground([cachePath = cachePath_, dir, files] {
     CachedLoad result;
-    auto info = TrackInfoCache(cachePath).getCachedInfo();
-    auto folder = info.find(fileNameKey(dir));
-    if (folder == info.end()) return result;
+    auto folder = TrackInfoCache(cachePath).getCachedFolder(dir);
+    if (!folder.found) return result;
     result.found = true;
     std::size_t readFromFiles = 0;
-    result.items = getMusicItemsWithCache(files, *folder, &readFromFiles);
-    result.complete = readFromFiles == 0 && folder->size() == result.items.size();
+    result.items = getMusicItemsWithCache(files, folder, &readFromFiles);
+    result.complete = readFromFiles == 0 && folder.size() == result.items.size();
     return result;
   });
   CachedLoad cached = co_await fromCache;

@@ -78,6 +78,95 @@ TEST_F(TrackInfoCacheTest, WritesTheBytesTheJsonLibraryWrites) {
   }
 }
 
+TEST_F(TrackInfoCacheTest, ReadsAFolderStraightFromTheFileAsTheJsonLibraryDoes) {
+  auto odd = [](const std::string& path, const std::string& title, int seconds) {
+    auto item = track(path, seconds, true);
+    Tags tags = item->tags();
+    tags.title = title;
+    tags.album = "Ünïcödé 🎵 \x7f/slash";
+    tags.year = "1999";
+    tags.track = "3/12";
+    tags.genre = std::nullopt;
+    return MusicItem::fromFile(path, tags);
+  };
+  const std::vector<std::string> files = {"/m/a.mp3", "/m/b\xff.mp3", "/m/c.m4a",
+                                          "/m/q\"\\\x01.mp3", "/m/d.mp3"};
+  auto written = [&](const std::vector<std::shared_ptr<MusicItem>>& tracks,
+                     const std::string& folder, const std::string& before) {
+    test::writeFile(cache.path(), before);
+    EXPECT_TRUE(cache.writeCachedInfoToFile(tracks, folder));
+    return test::readFile(cache.path());
+  };
+  const std::string writer =
+      written({odd("/m/a.mp3", "\"quoted\" back\\slash \x01\b\t\n\f\r\x1f", 61),
+               odd("/m/b\xff.mp3", "bad \xff\xfe bytes", -5), track("/m/c.m4a", 31'536'001, true),
+               odd("/m/q\"\\\x01.mp3", "", 0), track("/m/a.mp3", 2)},
+              "/m", R"({"/f1":{"x.mp3":{"title":"x \u0001","n":[1,true,null,{}]}},"/f2":{}})");
+  const std::string entry =
+      R"({"title":"T","artist":null,"album":null,"year":null,"track":null,"genre":"G","duration":9,"hasPicture":true,"extension":".m4a"})";
+  const std::string notUtf8Folder = written({track("/m\xff/a.mp3", 4)}, "/m\xff", "{}");
+  struct Case {
+    std::string text;
+    std::string folder;
+    bool straight;  // read without the JSON library
+  };
+  const std::vector<Case> cases = {
+      {writer, "/m", true},
+      {writer, "/f2", true},
+      {writer, "/elsewhere", true},
+      {R"({"/m":{}})", "/m", true},
+      // A name twice: the first entry counts.
+      {R"({"/m":{"a.mp3":)" + entry +
+           R"(,"a.mp3":{"title":"later","artist":null,"album":null,"year":null,"track":null,"genre":null,"duration":1,"hasPicture":false,"extension":".mp3"}}})",
+       "/m", true},
+      {notUtf8Folder, "/m\xff", false},
+      // Not in the writer's form: spaces, another order, missing or other
+      // fields, wrong types, a damaged other folder, large numbers.
+      {R"({"/m": {"a.mp3":)" + entry + "}}", "/m", false},
+      {R"({"/m":{"a.mp3":{"duration":9,"title":"T","hasPicture":true}}})", "/m", false},
+      {R"({"/m":{"a.mp3":{"title":"T","duration":9,"hasPicture":true,"extension":null}}})", "/m",
+       false},
+      {R"({"/m":{"a.mp3":{"title":5,"duration":9},"d.mp3":{"title":"D","duration":1.5}}})", "/m",
+       false},
+      {R"({"/x":{"a":01},"/m":{"a.mp3":)" + entry + "}}", "/m", false},
+      {R"({"/m":{"a.mp3":{"title":"T","artist":null,"album":null,"year":null,"track":null,"genre":null,"duration":18446744073709551615,"hasPicture":false,"extension":".mp3"}}})",
+       "/m", false},
+      {R"({"/m":{"a.mp3":)" + entry + "}}x", "/m", false},
+      {R"({"/m":[1,2]})", "/m", false},
+  };
+  auto describe = [](const MusicItems& items) {
+    std::string out;
+    for (const auto& item : items) {
+      const Tags& t = item->tags();
+      out += item->id() + "|" + t.title.value_or("-") + "|" + t.artist.value_or("-") + "|" +
+             t.album.value_or("-") + "|" + t.year.value_or("-") + "|" + t.track.value_or("-") +
+             "|" + t.genre.value_or("-") + "|" + std::to_string(item->duration().count()) + "|";
+      if (t.picture && t.picture->source())
+        out += std::to_string(static_cast<int>(t.picture->source()->kind)) + ":" +
+               t.picture->source()->path;
+      out += "\n";
+    }
+    return out;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text + " in " + c.folder);
+    test::writeFile(cache.path(), c.text);
+    auto folder = cache.getCachedFolder(c.folder);
+    auto info = cache.getCachedInfo();
+    auto expected = info.find(fileNameKey(c.folder));
+    ASSERT_EQ(folder.found, expected != info.end());
+    if (!folder.found) continue;
+    EXPECT_EQ(folder.entries.has_value(), c.straight);
+    EXPECT_EQ(folder.size(), expected->size());
+    std::vector<std::string> inFolder;
+    for (const auto& f : files) inFolder.push_back(c.folder + f.substr(2));
+    std::size_t fresh = 1, freshExpected = 1;
+    EXPECT_EQ(describe(getMusicItemsWithCache(inFolder, folder, &fresh)),
+              describe(getMusicItemsWithCache(inFolder, *expected, &freshExpected)));
+    EXPECT_EQ(fresh, freshExpected);
+  }
+}
+
 TEST_F(TrackInfoCacheTest, KeepsAtMostFiveFoldersDroppingTheEarliest) {
   for (int i = 1; i <= 5; ++i)
     cache.writeCachedInfoToFile({track("/f" + std::to_string(i) + "/a.mp3", i)},
