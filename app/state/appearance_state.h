@@ -19,6 +19,7 @@
 #include "core/async/debounce.h"
 #include "core/async/lifetime.h"
 #include "core/async/task.h"
+#include "core/config/settings.h"
 #include "core/log/logger.h"
 #include "core/utils/observable.h"
 #include "core/model/enums.h"
@@ -160,7 +161,8 @@ class AppearanceState : public Observable {
   Task<void> ambientFromPictureAsync(PictureRef picture, LifetimeToken alive,
                                      LifetimeToken latest);
   void restoreStoredPalette();
-  void readNumberSetting(const char* key, double& target);
+  template <class Stored>
+  void readNumberSetting(const Setting<double, Stored>& setting, double& target);
 
   Config& config_;
   AppState* appState_;

@@ -25,6 +25,11 @@ class AppearanceStateTest : public ::testing::Test {
   void TearDown() override { setGlobalLang(enLang()); }
 
   AppearanceState make() { return AppearanceState(config, nullptr, nullptr); }
+  // Forgets every stored setting, as a fresh config.json would.
+  void clearSettings() {
+    config = Config{};
+    config.appDir = dir.path().string();
+  }
   Json saved() const { return Json::parse(test::readFile(dir.path() / "config.json")); }
 
   test::TempDir dir;
@@ -144,13 +149,14 @@ TEST_F(AppearanceStateTest, ConstructionReadsTheSavedSettings) {
   const auto wallpaper = dir.path() / "wall.png";
   test::writeFile(wallpaper, "not really a picture");
   const ThemeColors light = builtInPalettes()[4].colors;
-  config.settingsMap = Json{{"colors", paletteToJson(light)},
-                            {"ambientMode", "all"},
-                            {"bgImagePath", wallpaper.string()},
-                            {"bgAlpha", 30},
-                            {"thumbnailRadius", 7.5},
-                            {"coverRadius", 20},
-                            {"contentPaddingBaseHor", 12}};
+  clearSettings();
+  config.save(settings::colors, paletteToJson(light));
+  config.save(settings::ambientMode, "all");
+  config.save(settings::bgImagePath, wallpaper.string());
+  config.save(settings::bgAlpha, 30);
+  config.save(settings::thumbnailRadius, 7.5);
+  config.save(settings::coverRadius, 20);
+  config.save(settings::contentPaddingBaseHor, 12);
   auto state = make();
   EXPECT_EQ(paletteToJson(state.colors()), paletteToJson(light));
   EXPECT_EQ(state.ambientMode(), AmbientMode::all);
@@ -165,10 +171,11 @@ TEST_F(AppearanceStateTest, ConstructionReadsTheSavedSettings) {
 TEST_F(AppearanceStateTest, BadSavedSettingsFallBackToDefaults) {
   Json broken = paletteToJson(builtInPalettes()[4].colors);
   broken.erase("subtitle");
-  config.settingsMap = Json{{"colors", broken},
-                            {"ambientMode", "sometimes"},
-                            {"bgImagePath", (dir.path() / "gone.png").string()},
-                            {"bgAlpha", 5}};
+  clearSettings();
+  config.save(settings::colors, broken);
+  config.save(settings::ambientMode, "sometimes");
+  config.save(settings::bgImagePath, (dir.path() / "gone.png").string());
+  config.save(settings::bgAlpha, 5);
   auto state = make();
   EXPECT_EQ(paletteToJson(state.colors()), paletteToJson(kDraculaLikeThemeColors));
   EXPECT_EQ(state.ambientMode(), AmbientMode::off);
@@ -245,7 +252,8 @@ TEST_F(AppearanceStateTest, CustomFontIsUsedSavedAndLoadedAgain) {
 TEST_F(AppearanceStateTest, IncompleteCustomPaletteIsIgnored) {
   Json partial = paletteToJson(builtInPalettes()[2].colors);
   partial.erase("bg");
-  config.settingsMap = Json{{"custom_palette", partial}};
+  clearSettings();
+  config.save(settings::customPalette, partial);
   EXPECT_FALSE(make().getCustomTheme());
 }
 
@@ -312,7 +320,8 @@ TEST(AppearanceAmbient, GreyOrMissingPictures) {
 
 TEST_F(AppearanceStateTest, AmbientColoursReplaceBgAndPrimaryAndTheStoredPaletteReturns) {
   const ThemeColors light = builtInPalettes()[4].colors;
-  config.settingsMap = Json{{"colors", paletteToJson(light)}};
+  clearSettings();
+  config.save(settings::colors, paletteToJson(light));
   auto state = make();
   int notified = 0;
   state.addListener([&] { ++notified; });

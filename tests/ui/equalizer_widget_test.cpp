@@ -76,7 +76,7 @@ class EqualizerWidgetTest : public UiFixture {
   std::vector<double> savedGains() {
     std::vector<double> gains;
     for (int i = 0; i < 10; ++i)
-      gains.push_back(config.getNumber("EQ.gain-" + std::to_string(i)).value_or(0));
+      gains.push_back(config.value(settings::eqGains.at(i)));
     return gains;
   }
   // What the engine's equalizer element applies now.
@@ -252,13 +252,13 @@ TEST_F(EqualizerWidgetTest, CheckBoxSwitchesTheEngineEqualizer) {
   EXPECT_TRUE(appliesFlat());
 
   widget.enabledCheckbox()->checkButton()->clicked();
-  ASSERT_TRUE(pumpUntil([&] { return config.getBool("isEqEnabled") == true; }));
+  ASSERT_TRUE(pumpUntil([&] { return config.get(settings::isEqEnabled) == true; }));
   EXPECT_TRUE(widget.enabledCheckbox()->value());
   EXPECT_EQ(eq().eqSettings()["isEnabled"], true);
   EXPECT_EQ(appliedGains(), kRock);
 
   widget.enabledCheckbox()->checkButton()->clicked();
-  ASSERT_TRUE(pumpUntil([&] { return config.getBool("isEqEnabled") == false; }));
+  ASSERT_TRUE(pumpUntil([&] { return config.get(settings::isEqEnabled) == false; }));
   EXPECT_TRUE(appliesFlat());
 }
 

@@ -430,7 +430,7 @@ TEST_F(SettingsTest, LanguageSwitchChangesTextsAndIsSaved) {
     EXPECT_EQ(main.languageSelect().text(), "English");
     main.languageSelect().choose(1);
     EXPECT_EQ(std::string(lang().langCode), "ru");
-    EXPECT_EQ(config.getString("language"), std::optional<std::string>(ruLang().langName));
+    EXPECT_EQ(config.get(settings::language), std::optional<std::string>(ruLang().langName));
     ASSERT_TRUE(pumpUntil([&] { return redraws == 1; }));
   }
   ui::MainSettings again;
@@ -509,17 +509,17 @@ TEST_F(SettingsTest, DeveloperSwitchesFlipTheStoredValue) {
   show(page);
   ASSERT_EQ(page.logSwitches().size(), 5u);
   page.logSwitches()[1]->toggle();  // logging.isLogDebug
-  EXPECT_EQ(config.getBool("logging.isLogDebug"), std::optional<bool>(true));
+  EXPECT_EQ(config.get(settings::isLogDebug), std::optional<bool>(true));
   EXPECT_TRUE(Logger::isLogDebug);
   page.logSwitches()[1]->toggle();
-  EXPECT_EQ(config.getBool("logging.isLogDebug"), std::optional<bool>(false));
+  EXPECT_EQ(config.get(settings::isLogDebug), std::optional<bool>(false));
   EXPECT_FALSE(Logger::isLogDebug);
   Logger::isLogDebug = debugBefore;
 
   page.watchPluginDirs().toggle();
   page.certificateCheck().toggle();
-  EXPECT_EQ(config.getBool("isWatchPluginDirs"), std::optional<bool>(true));
-  EXPECT_EQ(config.getBool("isCheckCertificate"), std::optional<bool>(true));
+  EXPECT_EQ(config.get(settings::isWatchPluginDirs), std::optional<bool>(true));
+  EXPECT_EQ(config.get(settings::isCheckCertificate), std::optional<bool>(true));
 }
 
 TEST_F(SettingsTest, LogCopiedToDownloads) {

@@ -99,8 +99,8 @@ BodyNavState::BodyNavState(FocusManagerState& manager, PlaybackKeybindings& play
              bool open = true;
              try {
                open = m.config()
-                          .getBool("isWideQueueOpen")
-                          .value_or(m.config().getBool("isRightPanelOpen").value_or(true));
+                         .get(settings::isWideQueueOpen)
+                         .value_or(m.config().value(settings::isRightPanelOpen));
              } catch (const std::exception&) {
              }
              return open ? static_cast<FocusState*>(m.queueNavState.get()) : this;

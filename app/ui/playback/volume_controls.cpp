@@ -28,7 +28,7 @@ bool isKeyEventNow() {
 
 double savedVolume() {
   try {
-    if (auto v = ctx().config->getNumber("volume")) return std::clamp(*v, 0.0, 1.0);
+    if (auto v = ctx().config->get(settings::volume)) return std::clamp(*v, 0.0, 1.0);
   } catch (const std::exception& e) {
     gLogger.warn(std::string("Saved volume ignored: ") + e.what());
   }
@@ -37,7 +37,7 @@ double savedVolume() {
 
 bool savedMuted() {
   try {
-    return ctx().config->getBool("isMuted").value_or(false);
+    return ctx().config->value(settings::isMuted);
   } catch (const std::exception& e) {
     gLogger.warn(std::string("Saved mute ignored: ") + e.what());
   }
@@ -131,13 +131,13 @@ void VolumeControls::toggleMute() {
 void VolumeControls::commit(double volume) {
   volume = std::clamp(volume, 0.0, 1.0);
   ctx().playback().setVolume(volume);
-  ctx().config->saveProperty("volume", volume);
+  ctx().config->save(settings::volume, volume);
   setMuted(false);
 }
 
 void VolumeControls::setMuted(bool muted) {
   muted_ = muted;
-  ctx().config->saveProperty("isMuted", muted);
+  ctx().config->save(settings::isMuted, muted);
   redrawIcon();
 }
 

@@ -59,19 +59,18 @@ std::string logPath() {
 }
 
 // The key's part after the last dot.
-std::string switchLabel(const std::string& key) {
+std::string switchLabel(std::string_view key) {
   auto dot = key.rfind('.');
-  return dot == std::string::npos ? key : key.substr(dot + 1);
+  return std::string(dot == std::string_view::npos ? key : key.substr(dot + 1));
 }
 
-void applyLogSwitch(const std::string& key, bool value) {
+void applyLogSwitch(const Setting<bool>& setting, bool value) {
   std::optional<bool> build, debug, toFile, trace, view;
-  auto name = switchLabel(key);
-  if (name == "isLogBuild") build = value;
-  if (name == "isLogDebug") debug = value;
-  if (name == "isLogToFile") toFile = value;
-  if (name == "isLogTrace") trace = value;
-  if (name == "isLogView") view = value;
+  if (&setting == &settings::isLogBuild) build = value;
+  if (&setting == &settings::isLogDebug) debug = value;
+  if (&setting == &settings::isLogToFile) toFile = value;
+  if (&setting == &settings::isLogTrace) trace = value;
+  if (&setting == &settings::isLogView) view = value;
   Logger::setLogLevels(build, debug, toFile, trace, view);
 }
 
@@ -83,14 +82,14 @@ Gtk::Label* textLabel(const std::string& text) {
 }
 
 // A setting flipped by its checkbox; redrawn from the stored value.
-CheckboxInput* reloadSwitch(const std::string& key, std::string logText) {
+CheckboxInput* reloadSwitch(const Setting<bool>& setting, std::string logText) {
   return Gtk::make_managed<CheckboxInput>(CheckboxInputOptions{
-      .initial = ctx().config->getBool(key).value_or(false),
+      .initial = ctx().config->value(setting),
       .onChanged =
-          [key, logText](bool) {
+          [&setting, logText](bool) {
             devLogger().log(logText);
             auto& config = *ctx().config;
-            return config.saveProperty(key, !config.getBool(key).value_or(false));
+            return config.save(setting, !config.value(setting));
           },
   });
 }
@@ -185,19 +184,19 @@ std::optional<std::string> copyLogToDownloads() {
   }
 }
 
-const std::vector<std::string>& logSwitchKeys() {
-  static const std::vector<std::string> keys = {"logging.isLogToFile", "logging.isLogDebug",
-                                                "logging.isLogTrace", "logging.isLogView",
-                                                "logging.isLogBuild"};
-  return keys;
+const std::vector<const Setting<bool>*>& logSwitchSettings() {
+  static const std::vector<const Setting<bool>*> switches = {
+      &settings::isLogToFile, &settings::isLogDebug, &settings::isLogTrace, &settings::isLogView,
+      &settings::isLogBuild};
+  return switches;
 }
 
-bool toggleLogSwitch(const std::string& key) {
+bool toggleLogSwitch(const Setting<bool>& setting) {
   auto& config = *ctx().config;
-  bool value = !config.getBool(key).value_or(false);
-  devLogger().log(key + ": " + (value ? "true" : "false"));
-  if (!config.saveProperty(key, value)) return false;
-  applyLogSwitch(key, value);
+  bool value = !config.value(setting);
+  devLogger().log(std::string(setting.key) + ": " + (value ? "true" : "false"));
+  if (!config.save(setting, value)) return false;
+  applyLogSwitch(setting, value);
   return true;
 }
 
@@ -215,20 +214,20 @@ DeveloperSettings::DeveloperSettings() : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 10)
   }
 
   auto* switches = settingsCard();
-  for (const auto& key : logSwitchKeys()) {
+  for (const Setting<bool>* setting : logSwitchSettings()) {
     auto* box = Gtk::make_managed<CheckboxInput>(CheckboxInputOptions{
-        .initial = config.getBool(key).value_or(false),
-        .onChanged = [key](bool) { return toggleLogSwitch(key); },
+        .initial = config.value(*setting),
+        .onChanged = [setting](bool) { return toggleLogSwitch(*setting); },
         .isSwitch = true,
     });
     logSwitches_.push_back(box);
-    switches->pack_start(*settingsRow(switchLabel(key), *box), false, false);
+    switches->pack_start(*settingsRow(switchLabel(setting->key), *box), false, false);
   }
   pack_start(*switches, false, false);
 
   auto* reloadCard = settingsCard();
-  watchPluginDirs_ = reloadSwitch("isWatchPluginDirs", "toggle watch plugins dir switch");
-  certificateCheck_ = reloadSwitch("isCheckCertificate", "toggle check certificate switch");
+  watchPluginDirs_ = reloadSwitch(settings::isWatchPluginDirs, "toggle watch plugins dir switch");
+  certificateCheck_ = reloadSwitch(settings::isCheckCertificate, "toggle check certificate switch");
   auto addReloadRow = [&](const std::string& text, CheckboxInput& box) {
     auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 12);
     row->pack_start(*twoLineText(text, std::string(lang().phrase__app_reload_is_necessary)), true,

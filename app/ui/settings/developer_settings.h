@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/config/settings.h"
+
 namespace Gtk {
 class Button;
 class Expander;
@@ -37,17 +39,17 @@ bool copyLogToClipboard();
 // failed.
 std::optional<std::string> copyLogToDownloads();
 
-// The log switches by setting key, in display order.
-const std::vector<std::string>& logSwitchKeys();
+// The log switches, in display order.
+const std::vector<const Setting<bool>*>& logSwitchSettings();
 // Flips the stored switch (missing = off), applies it to the logger and
 // saves it; false when the settings file was not written.
-bool toggleLogSwitch(const std::string& key);
+bool toggleLogSwitch(const Setting<bool>& setting);
 
 class DeveloperSettings : public Gtk::Box {
  public:
   DeveloperSettings();
 
-  // In the order of logSwitchKeys().
+  // In the order of logSwitchSettings().
   const std::vector<CheckboxInput*>& logSwitches() const { return logSwitches_; }
   CheckboxInput& watchPluginDirs() { return *watchPluginDirs_; }
   CheckboxInput& certificateCheck() { return *certificateCheck_; }

@@ -51,14 +51,14 @@ Gtk::Button* textButton(const std::string& text) {
 }
 
 // A plugin switch: saved at once; the box follows only a written file.
-CheckboxInput* settingCheckbox(const std::string& key) {
+CheckboxInput* settingCheckbox(const Setting<bool>& setting) {
   auto& config = *ctx().config;
   return Gtk::make_managed<CheckboxInput>(CheckboxInputOptions{
-      .initial = config.getBool(key).value_or(false),
+      .initial = config.value(setting),
       .onChanged =
-          [key](bool value) {
-            settingsLogger().log(key + ": " + (value ? "true" : "false"));
-            return ctx().config->saveProperty(key, value);
+          [&setting](bool value) {
+            settingsLogger().log(std::string(setting.key) + ": " + (value ? "true" : "false"));
+            return ctx().config->save(setting, value);
           },
   });
 }
@@ -249,8 +249,8 @@ MainSettings::MainSettings() : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 10) {
   // 2. Plugins.
   pack_start(*settingsHeading(std::string(lang().Plugins)), false, false);
   auto* plugins = settingsCard();
-  autoLoadHome_ = settingCheckbox("isAutoLoadPluginHomePage");
-  autoCheckUpdates_ = settingCheckbox("isAutoCheckPluginUpdates");
+  autoLoadHome_ = settingCheckbox(settings::isAutoLoadPluginHomePage);
+  autoCheckUpdates_ = settingCheckbox(settings::isAutoCheckPluginUpdates);
   plugins->pack_start(
       *settingsRow(
           std::string(lang().Automatically_load_the_home_page_when_entering_the_plugins_page),

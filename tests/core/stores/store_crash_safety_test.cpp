@@ -90,7 +90,7 @@ class Stores {
 
   // Writes version `v` of every store; false when any write failed.
   bool write(int v) {
-    bool ok = config_.saveProperty("queueSnapshot", text(v, 20000));
+    bool ok = config_.save(settings::searchSuggestions, {text(v, 20000)});
     bindings_->changeMapping("choose", combination(1 - v), combination(v));
     ok = bindings_->_saveMappings() && ok;
     ok = playlists_->savePlaylist("Mix", tracks(v, 4000)) && ok;

@@ -290,8 +290,8 @@ TEST_F(FocusManagerTest, RightPaneFromTheBodyFollowsTheQueuePanelSetting) {
   for (const auto& c : cases) {
     manager->focusBody();
     ASSERT_EQ(manager->currentName(), "BodyNav");
-    config.saveProperty("isWideQueueOpen", c.wideQueueOpen);
-    config.saveProperty("isRightPanelOpen", c.rightPanelOpen);
+    config.saveRaw(settings::isWideQueueOpen, c.wideQueueOpen);
+    config.saveRaw(settings::isRightPanelOpen, c.rightPanelOpen);
     EXPECT_TRUE(press("[down] <Ctrl>-L"));
     EXPECT_EQ(manager->currentName(), c.expectedState)
         << c.wideQueueOpen.dump() << " " << c.rightPanelOpen.dump();
