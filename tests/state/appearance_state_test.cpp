@@ -24,12 +24,9 @@ class AppearanceStateTest : public ::testing::Test {
   void SetUp() override { config.appDir = dir.path().string(); }
   void TearDown() override { setGlobalLang(enLang()); }
 
-  AppearanceState make() { return AppearanceState(config, nullptr, nullptr); }
-  // Forgets every stored setting, as a fresh config.json would.
-  void clearSettings() {
-    config = Config{};
-    config.appDir = dir.path().string();
-  }
+  // `from`: the settings read; a test that needs only its own makes a fresh Config.
+  AppearanceState make(Config& from) { return AppearanceState(from, nullptr, nullptr); }
+  AppearanceState make() { return make(config); }
   Json saved() const { return Json::parse(test::readFile(dir.path() / "config.json")); }
 
   test::TempDir dir;
@@ -149,15 +146,16 @@ TEST_F(AppearanceStateTest, ConstructionReadsTheSavedSettings) {
   const auto wallpaper = dir.path() / "wall.png";
   test::writeFile(wallpaper, "not really a picture");
   const ThemeColors light = builtInPalettes()[4].colors;
-  clearSettings();
-  config.save(settings::colors, paletteToJson(light));
-  config.save(settings::ambientMode, "all");
-  config.save(settings::bgImagePath, wallpaper.string());
-  config.save(settings::bgAlpha, 30);
-  config.save(settings::thumbnailRadius, 7.5);
-  config.save(settings::coverRadius, 20);
-  config.save(settings::contentPaddingBaseHor, 12);
-  auto state = make();
+  Config fresh;
+  fresh.appDir = dir.path().string();
+  fresh.save(settings::colors, paletteToJson(light));
+  fresh.save(settings::ambientMode, "all");
+  fresh.save(settings::bgImagePath, wallpaper.string());
+  fresh.save(settings::bgAlpha, 30);
+  fresh.save(settings::thumbnailRadius, 7.5);
+  fresh.save(settings::coverRadius, 20);
+  fresh.save(settings::contentPaddingBaseHor, 12);
+  auto state = make(fresh);
   EXPECT_EQ(paletteToJson(state.colors()), paletteToJson(light));
   EXPECT_EQ(state.ambientMode(), AmbientMode::all);
   EXPECT_EQ(state.bgImagePath(), wallpaper.string());
@@ -171,12 +169,13 @@ TEST_F(AppearanceStateTest, ConstructionReadsTheSavedSettings) {
 TEST_F(AppearanceStateTest, BadSavedSettingsFallBackToDefaults) {
   Json broken = paletteToJson(builtInPalettes()[4].colors);
   broken.erase("subtitle");
-  clearSettings();
-  config.save(settings::colors, broken);
-  config.save(settings::ambientMode, "sometimes");
-  config.save(settings::bgImagePath, (dir.path() / "gone.png").string());
-  config.save(settings::bgAlpha, 5);
-  auto state = make();
+  Config fresh;
+  fresh.appDir = dir.path().string();
+  fresh.save(settings::colors, broken);
+  fresh.save(settings::ambientMode, "sometimes");
+  fresh.save(settings::bgImagePath, (dir.path() / "gone.png").string());
+  fresh.save(settings::bgAlpha, 5);
+  auto state = make(fresh);
   EXPECT_EQ(paletteToJson(state.colors()), paletteToJson(kDraculaLikeThemeColors));
   EXPECT_EQ(state.ambientMode(), AmbientMode::off);
   EXPECT_FALSE(state.bgImagePath());
@@ -252,9 +251,10 @@ TEST_F(AppearanceStateTest, CustomFontIsUsedSavedAndLoadedAgain) {
 TEST_F(AppearanceStateTest, IncompleteCustomPaletteIsIgnored) {
   Json partial = paletteToJson(builtInPalettes()[2].colors);
   partial.erase("bg");
-  clearSettings();
-  config.save(settings::customPalette, partial);
-  EXPECT_FALSE(make().getCustomTheme());
+  Config fresh;
+  fresh.appDir = dir.path().string();
+  fresh.save(settings::customPalette, partial);
+  EXPECT_FALSE(make(fresh).getCustomTheme());
 }
 
 TEST_F(AppearanceStateTest, DerivedColoursOnDarkAndLightBackgrounds) {
@@ -320,9 +320,10 @@ TEST(AppearanceAmbient, GreyOrMissingPictures) {
 
 TEST_F(AppearanceStateTest, AmbientColoursReplaceBgAndPrimaryAndTheStoredPaletteReturns) {
   const ThemeColors light = builtInPalettes()[4].colors;
-  clearSettings();
-  config.save(settings::colors, paletteToJson(light));
-  auto state = make();
+  Config fresh;
+  fresh.appDir = dir.path().string();
+  fresh.save(settings::colors, paletteToJson(light));
+  auto state = make(fresh);
   int notified = 0;
   state.addListener([&] { ++notified; });
 

@@ -270,7 +270,8 @@ TEST_F(ConfigTest, EveryTypedSettingIsWrittenUnderItsKeyInOrder) {
 
   // The table names every key exactly once.
   std::vector<std::string> written, named;
-  for (const auto& item : Json::parse(configText()).items()) written.push_back(item.key());
+  const Json file = Json::parse(configText());
+  for (auto it = file.begin(); it != file.end(); ++it) written.push_back(it.key());
   for (auto key : settings::allKeys()) named.emplace_back(key);
   EXPECT_EQ(written, named);
 
