@@ -130,7 +130,7 @@ class DraggableQueueTest : public UiFixture {
   }
   // The playback page at 400×800 with its sheet.
   DraggableQueue& showPage() {
-    page = Gtk::make_managed<PlaybackControlsBody>([] {});
+    page = Gtk::make_managed<PlaybackControlsBody>(context, [] {});
     page->setScreenSize(400, 800);
     show(*page, 400, 800);
     auto& sheet = page->queueSheet();

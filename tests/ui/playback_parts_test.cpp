@@ -149,7 +149,7 @@ TEST_F(PlaybackPartsTest, ScrollingTextRunsATimerOnlyWhenItDoesNotFit) {
 TEST_F(PlaybackPartsTest, VolumeOnFirstStartAndMuteToggling) {
   auto& playback = playbackState->playback();
   playback.setVolume(0.3);  // whatever the player had
-  ui::VolumeControls volume(true);
+  ui::VolumeControls volume(context, true);
   EXPECT_DOUBLE_EQ(playback.volume(), 1.0) << "nothing saved: full volume";
   EXPECT_FALSE(volume.isMuted());
   EXPECT_STREQ(volume.iconName(), icons::kVolumeHigh);
@@ -173,7 +173,7 @@ TEST_F(PlaybackPartsTest, SavedMuteAndVolumeAreAppliedAndUnmuteRestoresTheSavedV
   config.save(settings::volume, 0.4);
   config.save(settings::isMuted, true);
   auto& playback = playbackState->playback();
-  ui::VolumeControls volume(true);
+  ui::VolumeControls volume(context, true);
   EXPECT_TRUE(volume.isMuted());
   EXPECT_DOUBLE_EQ(playback.volume(), 0.0);
   EXPECT_NEAR(volume.slider().get_value(), 0.4, 1e-9) << "the slider shows the saved volume";
@@ -184,14 +184,14 @@ TEST_F(PlaybackPartsTest, SavedMuteAndVolumeAreAppliedAndUnmuteRestoresTheSavedV
   // A saved volume of 0 unmutes to silence: the speaker without waves.
   config.save(settings::volume, 0.0);
   config.save(settings::isMuted, false);
-  ui::VolumeControls silent(true);
+  ui::VolumeControls silent(context, true);
   EXPECT_STREQ(silent.iconName(), icons::kVolumeZero);
 }
 
 TEST_F(PlaybackPartsTest, AnUnreadableSavedVolumeFallsBackToFull) {
   config.saveRaw(settings::volume, "loud");
   config.saveRaw(settings::isMuted, "no");
-  ui::VolumeControls volume(true);
+  ui::VolumeControls volume(context, true);
   EXPECT_DOUBLE_EQ(playbackState->playback().volume(), 1.0);
   EXPECT_FALSE(volume.isMuted());
   EXPECT_EQ(config.stored(settings::volume), "loud") << "the setting is left for the user to fix";
@@ -199,7 +199,7 @@ TEST_F(PlaybackPartsTest, AnUnreadableSavedVolumeFallsBackToFull) {
 
 TEST_F(PlaybackPartsTest, ReleasingTheSliderSetsSavesAndUnmutes) {
   config.save(settings::isMuted, true);
-  auto* volume = Gtk::make_managed<ui::VolumeControls>(true);
+  auto* volume = Gtk::make_managed<ui::VolumeControls>(context, true);
   auto* box = Gtk::make_managed<Gtk::Box>();
   box->pack_start(*volume, false, false);
   show(*box, 400, 100);
@@ -227,7 +227,7 @@ TEST_F(PlaybackPartsTest, ReleasingTheSliderSetsSavesAndUnmutes) {
 }
 
 TEST_F(PlaybackPartsTest, SliderShowsOnHoverUnlessAlwaysShown) {
-  auto* volume = Gtk::make_managed<ui::VolumeControls>(false);
+  auto* volume = Gtk::make_managed<ui::VolumeControls>(context, false);
   auto* box = Gtk::make_managed<Gtk::Box>();
   box->pack_start(*volume, false, false);
   show(*box, 400, 100);

@@ -56,7 +56,7 @@ MainPageWide::MainPageWide(UiContext& context)
       [this] { return fractions_.sidebar; }, [this] { return fractions_.rightPanel; });
   pack_start(*panes_, true, true);
 
-  pack_start(*Gtk::make_managed<BottomControlsWide>(), false, false);
+  pack_start(*Gtk::make_managed<BottomControlsWide>(context_), false, false);
 
   appSub_ = Subscription(*context_.appState, [this] { refreshHeader(); });
   refreshHeader();

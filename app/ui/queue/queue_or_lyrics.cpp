@@ -59,7 +59,7 @@ void QueueOrLyrics::update() {
   // The view is made when first wanted, from the provider the plugin set.
   if (wanted && app->lyricsProvider && lyricsProvider_ != app->lyricsProvider) {
     lyricsProvider_ = app->lyricsProvider;
-    setLyricsView(Gtk::make_managed<LyricsView>(app->lyricsProvider));
+    setLyricsView(Gtk::make_managed<LyricsView>(context_, app->lyricsProvider));
     return;
   }
   const bool lyrics = lyrics_ && wanted;

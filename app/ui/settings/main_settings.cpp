@@ -241,7 +241,7 @@ MainSettings::MainSettings() : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 10) {
   card->pack_start(*settingsRow(std::string(lang().Language), *language_), false, false);
 
   if (!ctx().appState->isWide) {
-    volume_ = Gtk::make_managed<VolumeControls>(true);
+    volume_ = Gtk::make_managed<VolumeControls>(ctx(), true);
     card->pack_start(*settingsRow(std::string(lang().Volume), *volume_), false, false);
   }
   pack_start(*card, false, false);
