@@ -98,7 +98,7 @@ class EqualizerWidgetTest : public UiFixture {
   }
 
   EqualizerWidget& showWidget() {
-    auto* widget = Gtk::make_managed<EqualizerWidget>();
+    auto* widget = Gtk::make_managed<EqualizerWidget>(context);
     show(*widget, 700, 450);
     return *widget;
   }
@@ -286,7 +286,7 @@ TEST_F(EqualizerWidgetTest, FailedConfigurationShowsTheErrorText) {
 
 TEST_F(EqualizerWidgetTest, PanelFloatsAboveTheClickAndClosesOnAClickOutside) {
   show(*Gtk::make_managed<Gtk::Box>(), 1024, 600);
-  showEqualizerPanel(900, 560);
+  showEqualizerPanel(context, 900, 560);
   ASSERT_TRUE(isEqualizerPanelOpen());
   Gtk::Widget* card = equalizerPanelCard();
   ASSERT_NE(card, nullptr);
@@ -312,7 +312,7 @@ TEST_F(EqualizerWidgetTest, PanelFloatsAboveTheClickAndClosesOnAClickOutside) {
 
 TEST_F(EqualizerWidgetTest, DialogHoldsTheScreenUntilClosed) {
   show(*Gtk::make_managed<Gtk::Box>(), 1024, 600);
-  showEqualizerDialog();
+  showEqualizerDialog(context);
   Gtk::Dialog* dialog = nullptr;
   ASSERT_TRUE(pumpUntil([&] {
     for (auto* w : Gtk::Window::list_toplevels())

@@ -366,7 +366,7 @@ TEST_F(SettingsTest, RemovingAfterConfirmationStopsTheKeyAtOnce) {
 }
 
 TEST_F(SettingsTest, PageFollowsTheSettingsNavigation) {
-  ui::SettingsPage page(*bindings, keyboard);
+  ui::SettingsPage page(context, *bindings, keyboard);
   show(page);
   EXPECT_EQ(page.shownSubPage(), "Main");
   auto* main = dynamic_cast<ui::MainSettings*>(page.subPage());
@@ -387,7 +387,7 @@ TEST_F(SettingsTest, PageFollowsTheSettingsNavigation) {
 TEST_F(SettingsTest, VolumeOnlyInTheNarrowLayout) {
   for (bool wide : {false, true}) {
     appState->isWide = wide;
-    ui::MainSettings main;
+    ui::MainSettings main(context);
     EXPECT_EQ(main.volume() != nullptr, !wide) << wide;
   }
 }
@@ -395,7 +395,7 @@ TEST_F(SettingsTest, VolumeOnlyInTheNarrowLayout) {
 TEST_F(SettingsTest, FolderLabelFollowsTheMusicFolder) {
   const auto before = config.musicDir;  // the global settings may carry one
   config.musicDir.reset();
-  ui::MainSettings main;
+  ui::MainSettings main(context);
   EXPECT_EQ(main.folderLabel().get_text(), "");
   EXPECT_TRUE(main.folderLabel().get_selectable());
   config.musicDir = (dir / "music").string();
@@ -406,7 +406,7 @@ TEST_F(SettingsTest, FolderLabelFollowsTheMusicFolder) {
 
 TEST_F(SettingsTest, ClearCacheDeletesTheTrackInfoFile) {
   const auto path = config.cachedInfoFilepath();
-  ui::MainSettings main;
+  ui::MainSettings main(context);
   show(main);
   writeFile(path, "{}");
   main.clearCacheButton().clicked();
@@ -425,7 +425,7 @@ TEST_F(SettingsTest, LanguageSwitchChangesTextsAndIsSaved) {
   int redraws = 0;
   context.redrawAll = [&] { ++redraws; };
   {
-    ui::MainSettings main;
+    ui::MainSettings main(context);
     show(main);
     EXPECT_EQ(main.languageSelect().text(), "English");
     main.languageSelect().choose(1);
@@ -433,7 +433,7 @@ TEST_F(SettingsTest, LanguageSwitchChangesTextsAndIsSaved) {
     EXPECT_EQ(config.get(settings::language), std::optional<std::string>(ruLang().langName));
     ASSERT_TRUE(pumpUntil([&] { return redraws == 1; }));
   }
-  ui::MainSettings again;
+  ui::MainSettings again(context);
   EXPECT_EQ(again.keyBindingsButton().get_label(), ruLang().Key_bindings);
   EXPECT_EQ(again.languageSelect().text(), "Русский");
   context.redrawAll = nullptr;
@@ -465,7 +465,7 @@ TEST_F(SettingsTest, TextsMadeBeforeALanguageSwitchFollowIt) {
   show(*shuffle);
   EXPECT_EQ(std::string(shuffle->get_accessible()->get_name()), ruLang().kb__shuffle);
 
-  ui::showLicensesPage();
+  ui::showLicensesPage(context);
   Gtk::AboutDialog* about = nullptr;
   ASSERT_TRUE(pumpUntil([&] {
     for (auto* w : Gtk::Window::list_toplevels())
@@ -493,7 +493,7 @@ TEST_F(SettingsTest, TextsMadeBeforeALanguageSwitchFollowIt) {
 }
 
 TEST_F(SettingsTest, PluginSwitchesAreSaved) {
-  ui::MainSettings main;
+  ui::MainSettings main(context);
   show(main);
   main.autoLoadHomePage().toggle();
   main.autoCheckUpdates().toggle();
@@ -505,7 +505,7 @@ TEST_F(SettingsTest, PluginSwitchesAreSaved) {
 
 TEST_F(SettingsTest, DeveloperSwitchesFlipTheStoredValue) {
   const bool debugBefore = Logger::isLogDebug;
-  ui::DeveloperSettings page;
+  ui::DeveloperSettings page(context);
   show(page);
   ASSERT_EQ(page.logSwitches().size(), 5u);
   page.logSwitches()[1]->toggle();  // logging.isLogDebug
@@ -528,9 +528,9 @@ TEST_F(SettingsTest, LogCopiedToDownloads) {
   setenv("HOME", (dir / "home").c_str(), 1);
   writeFile(config.logFilepath(), "first\nsecond\n");
 
-  EXPECT_FALSE(ui::copyLogToDownloads().has_value());  // no Downloads folder
+  EXPECT_FALSE(ui::copyLogToDownloads(*context.config).has_value());  // no Downloads folder
   fs::create_directories(dir / "home" / "Downloads");
-  auto copied = ui::copyLogToDownloads();
+  auto copied = ui::copyLogToDownloads(*context.config);
   ASSERT_TRUE(copied.has_value());
   EXPECT_EQ(fs::path(*copied).parent_path(), dir / "home" / "Downloads");
   EXPECT_TRUE(fs::path(*copied).filename().string().starts_with("mp_log_"));
@@ -544,7 +544,7 @@ TEST_F(SettingsTest, LogCopiedToDownloads) {
 
 TEST_F(SettingsTest, DeveloperPageShowsTheLogTail) {
   writeFile(config.logFilepath(), "one\nP: \x1b[31mtwo\x1b[0m\n");
-  ui::DeveloperSettings page;
+  ui::DeveloperSettings page(context);
   EXPECT_EQ(page.logLabel().get_text(), "one\nP: two");
 }
 

@@ -78,7 +78,7 @@ BottomControlsWide::BottomControlsWide(UiContext& context)
   iconButton(more_, icons::kMore, lang().kb__show_current_item_dialog);
   equalizer_.signal_clicked().connect([this] {
     auto [x, y] = pointInWindow(equalizer_);
-    showEqualizerPanel(x, y);
+    showEqualizerPanel(context_, x, y);
   });
   more_.signal_clicked().connect(
       [this] { showCurrItemDialog(context_.playback().getCurrentMusicItem()); });

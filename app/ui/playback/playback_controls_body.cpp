@@ -63,7 +63,7 @@ PlaybackControlsBody::PlaybackControlsBody(UiContext& context, std::function<voi
   collapse_.signal_clicked().connect([this] {
     if (collapseSheet_) collapseSheet_();
   });
-  equalizer_.signal_clicked().connect([] { showEqualizerDialog(); });
+  equalizer_.signal_clicked().connect([this] { showEqualizerDialog(context_); });
   more_.signal_clicked().connect(
       [this] { showCurrItemDialog(context_.playback().getCurrentMusicItem()); });
   header_.set_margin_start(8);

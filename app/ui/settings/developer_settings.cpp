@@ -54,8 +54,8 @@ std::string readWhole(const std::string& path) {
   return text.str();
 }
 
-std::string logPath() {
-  return ctx().config->logFilepath();
+std::string logPath(const Config& config) {
+  return config.logFilepath();
 }
 
 // The key's part after the last dot.
@@ -82,13 +82,12 @@ Gtk::Label* textLabel(const std::string& text) {
 }
 
 // A setting flipped by its checkbox; redrawn from the stored value.
-CheckboxInput* reloadSwitch(const Setting<bool>& setting, std::string logText) {
+CheckboxInput* reloadSwitch(Config& config, const Setting<bool>& setting, std::string logText) {
   return Gtk::make_managed<CheckboxInput>(CheckboxInputOptions{
-      .initial = ctx().config->value(setting),
+      .initial = config.value(setting),
       .onChanged =
-          [&setting, logText](bool) {
+          [&config, &setting, logText](bool) {
             devLogger().log(logText);
-            auto& config = *ctx().config;
             return config.save(setting, !config.value(setting));
           },
   });
@@ -154,9 +153,9 @@ std::vector<std::string> lastLines(const std::string& path, size_t count) {
   return {lines.begin(), lines.end()};
 }
 
-bool copyLogToClipboard() {
+bool copyLogToClipboard(const Config& config) {
   try {
-    auto text = readWhole(logPath());
+    auto text = readWhole(logPath(config));
     Gtk::Clipboard::get()->set_text(text);
     return true;
   } catch (const std::exception& e) {
@@ -165,7 +164,7 @@ bool copyLogToClipboard() {
   }
 }
 
-std::optional<std::string> copyLogToDownloads() {
+std::optional<std::string> copyLogToDownloads(const Config& config) {
   try {
     const char* home = std::getenv("HOME");
     fs::path folder = fs::path(home ? home : "") / "Downloads";
@@ -175,7 +174,7 @@ std::optional<std::string> copyLogToDownloads() {
       return std::nullopt;
     }
     auto target = folder / ("mp_log_" + Logger::timeStamp("%y-%m-%d_%H-%M-%S") + ".txt");
-    fs::copy_file(logPath(), target, fs::copy_options::overwrite_existing);
+    fs::copy_file(logPath(config), target, fs::copy_options::overwrite_existing);
     devLogger().log("Logfile Copied to: " + target.string());
     return target.string();
   } catch (const std::exception& e) {
@@ -191,8 +190,7 @@ const std::vector<const Setting<bool>*>& logSwitchSettings() {
   return switches;
 }
 
-bool toggleLogSwitch(const Setting<bool>& setting) {
-  auto& config = *ctx().config;
+bool toggleLogSwitch(Config& config, const Setting<bool>& setting) {
   bool value = !config.value(setting);
   devLogger().log(std::string(setting.key) + ": " + (value ? "true" : "false"));
   if (!config.save(setting, value)) return false;
@@ -200,14 +198,15 @@ bool toggleLogSwitch(const Setting<bool>& setting) {
   return true;
 }
 
-DeveloperSettings::DeveloperSettings() : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 10) {
-  auto& config = *ctx().config;
+DeveloperSettings::DeveloperSettings(UiContext& context)
+    : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 10), context_(context) {
+  auto& config = *context_.config;
   pack_start(*settingsHeading(std::string(lang().For_developers)), false, false);
 
   toClipboard_ = Gtk::make_managed<Gtk::Button>(std::string(lang().Copy_log_to_clipboard));
-  toClipboard_->signal_clicked().connect([] { copyLogToClipboard(); });
+  toClipboard_->signal_clicked().connect([&config] { copyLogToClipboard(config); });
   toDownloads_ = Gtk::make_managed<Gtk::Button>(std::string(lang().Copy_log_to_downloads));
-  toDownloads_->signal_clicked().connect([] { copyLogToDownloads(); });
+  toDownloads_->signal_clicked().connect([&config] { copyLogToDownloads(config); });
   for (auto* button : {toClipboard_, toDownloads_}) {
     button->set_halign(Gtk::ALIGN_START);
     pack_start(*button, false, false);
@@ -217,7 +216,7 @@ DeveloperSettings::DeveloperSettings() : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 10)
   for (const Setting<bool>* setting : logSwitchSettings()) {
     auto* box = Gtk::make_managed<CheckboxInput>(CheckboxInputOptions{
         .initial = config.value(*setting),
-        .onChanged = [setting](bool) { return toggleLogSwitch(*setting); },
+        .onChanged = [&config, setting](bool) { return toggleLogSwitch(config, *setting); },
         .isSwitch = true,
     });
     logSwitches_.push_back(box);
@@ -226,8 +225,8 @@ DeveloperSettings::DeveloperSettings() : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 10)
   pack_start(*switches, false, false);
 
   auto* reloadCard = settingsCard();
-  watchPluginDirs_ = reloadSwitch(settings::isWatchPluginDirs, "toggle watch plugins dir switch");
-  certificateCheck_ = reloadSwitch(settings::isCheckCertificate, "toggle check certificate switch");
+  watchPluginDirs_ = reloadSwitch(config, settings::isWatchPluginDirs, "toggle watch plugins dir switch");
+  certificateCheck_ = reloadSwitch(config, settings::isCheckCertificate, "toggle check certificate switch");
   auto addReloadRow = [&](const std::string& text, CheckboxInput& box) {
     auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 12);
     row->pack_start(*twoLineText(text, std::string(lang().phrase__app_reload_is_necessary)), true,
@@ -256,7 +255,7 @@ DeveloperSettings::DeveloperSettings() : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 10)
   log_->set_line_wrap_mode(Pango::WRAP_WORD_CHAR);
   try {
     std::string markup;
-    for (const auto& line : lastLines(logPath(), kLogTailLines)) {
+    for (const auto& line : lastLines(logPath(config), kLogTailLines)) {
       if (!markup.empty()) markup += "\n";
       markup += logLineMarkup(line);
     }
