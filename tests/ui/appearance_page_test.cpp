@@ -48,7 +48,7 @@ class AppearancePageTest : public test::UiFixture {
   ui::AppearancePage& page(bool wide = false) {
     appState->isWide = wide;
     dropPage();
-    shown = Gtk::make_managed<ui::AppearancePage>(*state);
+    shown = Gtk::make_managed<ui::AppearancePage>(context, *state);
     show(*shown, 900, 700);
     return *shown;
   }
