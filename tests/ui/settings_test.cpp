@@ -224,7 +224,7 @@ TEST_F(SettingsTest, ConflictsLeaveOutTheDialogsOwnAction) {
 }
 
 TEST_F(SettingsTest, TableShowsTheUserMappingsInOrder) {
-  ui::KeyBindingsTable table(*bindings, keyboard);
+  ui::KeyBindingsTable table(window.get(), *bindings, keyboard);
   ASSERT_EQ(table.rows().size(), 4u);
   EXPECT_EQ(table.rows()[0].action, "toggle_playback");
   const auto* focusDown = table.row("focus_down");
@@ -241,7 +241,7 @@ TEST_F(SettingsTest, TableShowsTheUserMappingsInOrder) {
 // Each chip is as wide as its key text and cross, and all chips are equally
 // tall, however long the texts around them are.
 TEST_F(SettingsTest, ChipsHugTheirKeysAndShareOneHeight) {
-  ui::KeyBindingsTable table(*bindings, keyboard);
+  ui::KeyBindingsTable table(window.get(), *bindings, keyboard);
   show(table, 1100, 600);
   settle(std::chrono::milliseconds(200));
   int height = -1;
@@ -258,7 +258,7 @@ TEST_F(SettingsTest, ChipsHugTheirKeysAndShareOneHeight) {
 }
 
 TEST_F(SettingsTest, DialogRecordsOnlyAllowedCombinations) {
-  ui::KeyMappingDialog dialog(keyboard, *bindings, "play_next");
+  ui::KeyMappingDialog dialog(window.get(), keyboard, *bindings, "play_next");
   ASSERT_TRUE(keyboard.onLastKeyCodes.has_value());
 
   press(kCtrl);  // Ctrl alone: its label is no allowed key name
@@ -282,7 +282,7 @@ TEST_F(SettingsTest, DialogRecordsOnlyAllowedCombinations) {
 }
 
 TEST_F(SettingsTest, AddingAConflictingCombinationMovesIt) {
-  ui::KeyBindingsTable table(*bindings, keyboard);
+  ui::KeyBindingsTable table(window.get(), *bindings, keyboard);
   show(table);
   table.row("play_next")->add->clicked();
   auto& dialog = waitForMappingDialog();
@@ -311,7 +311,7 @@ TEST_F(SettingsTest, AddingAConflictingCombinationMovesIt) {
 }
 
 TEST_F(SettingsTest, ChangingAChipReplacesTheCombinationInPlace) {
-  ui::KeyBindingsTable table(*bindings, keyboard);
+  ui::KeyBindingsTable table(window.get(), *bindings, keyboard);
   show(table);
   table.row("focus_down")->chips[0]->clicked();
   auto& dialog = waitForMappingDialog();
@@ -325,7 +325,7 @@ TEST_F(SettingsTest, ChangingAChipReplacesTheCombinationInPlace) {
 }
 
 TEST_F(SettingsTest, CancelAndEmptySaveChangeNothing) {
-  ui::KeyBindingsTable table(*bindings, keyboard);
+  ui::KeyBindingsTable table(window.get(), *bindings, keyboard);
   show(table);
   const auto before = readFile(mappingsPath);
   for (bool viaSave : {false, true}) {
@@ -347,7 +347,7 @@ TEST_F(SettingsTest, CancelAndEmptySaveChangeNothing) {
 }
 
 TEST_F(SettingsTest, RemovingAfterConfirmationStopsTheKeyAtOnce) {
-  ui::KeyBindingsTable table(*bindings, keyboard);
+  ui::KeyBindingsTable table(window.get(), *bindings, keyboard);
   show(table);
   for (bool confirm : {false, true}) {
     table.row("toggle_playback")->crosses[0]->clicked();
