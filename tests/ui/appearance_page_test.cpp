@@ -35,7 +35,7 @@ class AppearancePageTest : public test::UiFixture {
   void SetUp() override {
     UiFixture::SetUp();
     state = std::make_unique<AppearanceState>(config, appState.get(), &playbackState->playback());
-    glue = std::make_unique<ui::AppearanceTheme>(*state, *theme);
+    glue = std::make_unique<ui::AppearanceTheme>(*state, *theme, window.get());
   }
   void TearDown() override {
     dropPage();

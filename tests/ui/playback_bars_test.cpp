@@ -484,7 +484,7 @@ TEST_F(PlaybackBarsTest, ClickingTheWideCoverOpensTheCoverDialog) {
 TEST_F(PlaybackBarsTest, TheDynamicThemePaintsThePageWithTheCoverGradient) {
   AppearanceState look(config, appState.get(), &playback());
   // Recolours and redraws the window on every change, as in the player.
-  ui::AppearanceTheme glue(look, *theme);
+  ui::AppearanceTheme glue(look, *theme, window.get());
   context.appearance = &look;
   auto* page = Gtk::make_managed<ui::PlaybackControlsBody>(context, [] {});
   page->setScreenSize(400, 800);
