@@ -8,12 +8,12 @@
 
 #include "core/async/main_loop.h"
 #include "core/config/config.h"
-#include "state/app_state.h"
 #include "core/texts/lang_setting.h"
 #include "core/utils/event_registrar.h"
 #include "core/utils/font_loader.h"
 #include "library/cache/thumbnail_cache.h"
 #include "playback/playback.h"
+#include "state/app_state.h"
 
 namespace tw {
 

@@ -21,10 +21,10 @@
 #include "core/async/task.h"
 #include "core/config/settings.h"
 #include "core/log/logger.h"
-#include "core/utils/observable.h"
 #include "core/model/enums.h"
 #include "core/model/tags.h"
 #include "core/theme/palette.h"
+#include "core/utils/observable.h"
 
 namespace tw {
 
@@ -158,8 +158,7 @@ class AppearanceState : public Observable {
   bool ambientApplies() const;
   // The current track's cover colours, extracted on a background thread.
   void applyCurrentTrackAmbient();
-  Task<void> ambientFromPictureAsync(PictureRef picture, LifetimeToken alive,
-                                     LifetimeToken latest);
+  Task<void> ambientFromPictureAsync(PictureRef picture, LifetimeToken alive, LifetimeToken latest);
   void restoreStoredPalette();
   template <class Stored>
   void readNumberSetting(const Setting<double, Stored>& setting, double& target);

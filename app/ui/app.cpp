@@ -26,7 +26,6 @@
 #include "state/playback_state.h"
 #include "sync/network_state.h"
 #include "sync/sync_settings.h"
-#include "ui/dialogs/dialogs.h"
 #include "ui/actions/snack_bar.h"
 #include "ui/actions/tap_handlers.h"
 #include "ui/appearance/appearance_theme.h"

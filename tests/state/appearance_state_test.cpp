@@ -6,9 +6,9 @@
 
 #include "core/async/main_loop.h"
 #include "core/config/config.h"
+#include "core/model/item.h"
 #include "core/texts/lang.h"
 #include "library/cache/thumbnail_cache.h"
-#include "core/model/item.h"
 #include "playback/gst/gst_audio_player.h"
 #include "playback/playback.h"
 #include "support/temp_dir.h"

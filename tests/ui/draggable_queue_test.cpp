@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/async/main_loop.h"
-#include "state/app_state.h"
 #include "core/texts/lang.h"
 #include "input/selection_state.h"
 #include "playback/playback.h"
+#include "state/app_state.h"
 #include "state/playback_state.h"
 #include "ui/playback/playback_controls_body.h"
 #include "ui/queue/draggable_queue.h"

@@ -75,8 +75,7 @@ class EqualizerWidgetTest : public UiFixture {
   }
   std::vector<double> savedGains() {
     std::vector<double> gains;
-    for (int i = 0; i < 10; ++i)
-      gains.push_back(config.value(settings::eqGains.at(i)));
+    for (int i = 0; i < 10; ++i) gains.push_back(config.value(settings::eqGains.at(i)));
     return gains;
   }
   // What the engine's equalizer element applies now.

@@ -97,6 +97,9 @@ class Config {
     return saveProperty(setting.key, std::move(value));
   }
 
+  // Every stored setting as read from and written to config.json.
+  const Json& storedSettings() const { return settingsMap_; }
+
   bool setDirsFromSourceDir(const std::string& path);
   bool isMusicSourceDirValid() const;
   bool isCliDirValid() const;

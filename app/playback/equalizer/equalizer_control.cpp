@@ -6,7 +6,6 @@
 
 namespace tw {
 
-
 Task<void> EqualizerControl::initEqSettingsAsync() {
   std::string failure;
   try {

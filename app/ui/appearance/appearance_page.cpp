@@ -347,8 +347,9 @@ void AppearancePage::chooseFont() {
 
 void AppearancePage::chooseWallpaper() {
   if (!context_.window) return;
-  picker_ = Gtk::FileChooserNative::create(
-      lang().Wallpaper, *context_.window, Gtk::FILE_CHOOSER_ACTION_OPEN, lang().Choose, lang().Cancel);
+  picker_ =
+      Gtk::FileChooserNative::create(lang().Wallpaper, *context_.window,
+                                     Gtk::FILE_CHOOSER_ACTION_OPEN, lang().Choose, lang().Cancel);
   auto filter = Gtk::FileFilter::create();
   filter->set_name(lang().Image_files);
   filter->add_pixbuf_formats();

@@ -14,9 +14,9 @@
 #include <cstdio>
 
 #include "core/log/logger.h"
-#include "state/app_state.h"
 #include "core/texts/lang.h"
 #include "playback/equalizer/equalizer_control.h"
+#include "state/app_state.h"
 #include "ui/inputs/checkbox_input.h"
 #include "ui/inputs/select_input.h"
 #include "ui/ui_context.h"
@@ -56,8 +56,7 @@ std::optional<EqPreset> presetByName(const std::string& name) {
 
 // Awaits `operation` (logging its failure) and runs `next` if its widget still
 // exists: a dialog may close while the engine works.
-Task<void> thenIfAliveAsync(Task<void> operation, LifetimeToken alive,
-                            std::function<void()> next) {
+Task<void> thenIfAliveAsync(Task<void> operation, LifetimeToken alive, std::function<void()> next) {
   std::string failure;
   try {
     co_await operation;
@@ -275,7 +274,8 @@ void EqualizerWidget::refresh() {
   for (size_t i = 0; bands.is_array() && i < sliders_.size() && i < bands.size(); ++i)
     sliders_[i]->setGain(bands[i].value("gain", 0.0));
   if (presets_)
-    presets_->setValue(std::string(toString(equalizer(context_).findPreset().value_or(EqPreset::custom))));
+    presets_->setValue(
+        std::string(toString(equalizer(context_).findPreset().value_or(EqPreset::custom))));
   if (enabled_) enabled_->setInitial(settings.value("isEnabled", false));
 }
 

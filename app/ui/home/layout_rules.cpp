@@ -32,8 +32,8 @@ PaneFractions PaneFractions::fromConfig(const Config& config) {
       return fallback;
     }
   };
-  f.sidebar =
-      std::clamp(number(settings::sidebarWidthPercentage, kSidebarDefault), kSidebarMin, kSidebarMax);
+  f.sidebar = std::clamp(number(settings::sidebarWidthPercentage, kSidebarDefault), kSidebarMin,
+                         kSidebarMax);
   f.rightPanel =
       std::clamp(number(settings::rightPanelWidthPercentage, kRightDefault), kRightMin, kRightMax);
   try {

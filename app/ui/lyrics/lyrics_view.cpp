@@ -95,8 +95,8 @@ LyricsView::LyricsView(UiContext& context, LyricsProvider* provider)
       [this](Gtk::Allocation& allocation) { onWidthChanged(allocation.get_width()); });
 
   show_all_children();
-  watch_ = std::make_unique<PlaybackWatch>(context_, [this] { onPlaybackChanged(); },
-                                           [this] { updatePosition(); });
+  watch_ = std::make_unique<PlaybackWatch>(
+      context_, [this] { onPlaybackChanged(); }, [this] { updatePosition(); });
 }
 
 LyricsView::~LyricsView() {

@@ -64,10 +64,10 @@ BottomControls::BottomControls(UiContext& context)
       barRow_(Gtk::ORIENTATION_HORIZONTAL, 8),
       description_(context, false),
       barButtons_(context, TransportOptions{.iconSize = 22,
-                                   .playIconSize = 30,
-                                   .disableWhileIdle = false,
-                                   .tellSource = false,
-                                   .narrowSet = true}) {
+                                            .playIconSize = 30,
+                                            .disableWhileIdle = false,
+                                            .tellSource = false,
+                                            .narrowSet = true}) {
   set_hexpand(true);
   set_halign(Gtk::ALIGN_FILL);
   set_valign(Gtk::ALIGN_END);

@@ -57,10 +57,10 @@ BottomControlsWide::BottomControlsWide(UiContext& context)
       row_(Gtk::ORIENTATION_HORIZONTAL),
       description_(context, true),
       transport_(context, TransportOptions{.iconSize = 20,
-                                  .playIconSize = 30,
-                                  .disableWhileIdle = true,
-                                  .tellSource = false,
-                                  .narrowSet = false}),
+                                           .playIconSize = 30,
+                                           .disableWhileIdle = true,
+                                           .tellSource = false,
+                                           .narrowSet = false}),
       right_(Gtk::ORIENTATION_HORIZONTAL, 4),
       volume_(context, !context.appState->isWide) {
   get_style_context()->add_class("tw-bottom-bar");

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "core/async/main_loop.h"
-#include "state/app_state.h"
 #include "playback/playback.h"
+#include "state/app_state.h"
 #include "ui/ui_context.h"
 
 namespace tw::ui {
@@ -21,8 +21,8 @@ constexpr double kTurnFraction = 0.2;
 
 }  // namespace
 
-Task<void> CoverCarousel::playAndTell(UiContext& context, int page, bool next,
-                                      CoverCarousel* self, LifetimeToken alive) {
+Task<void> CoverCarousel::playAndTell(UiContext& context, int page, bool next, CoverCarousel* self,
+                                      LifetimeToken alive) {
   Playback& playback = context.playback();
   AppState* app = context.appState;
   auto playing = playback.playByIdx_n(page);
@@ -213,7 +213,8 @@ void CoverCarousel::rebuildPages() {
   if (shown_ >= 0) {
     for (int i = std::max(0, shown_ - 2); i <= std::min(int(items.size()) - 1, shown_ + 2); ++i) {
       if (pages_.count(i)) continue;
-      auto* page = Gtk::make_managed<CoverGuarded>(context_, items[i], coverSize_, kCoverRadius, 0.4);
+      auto* page =
+          Gtk::make_managed<CoverGuarded>(context_, items[i], coverSize_, kCoverRadius, 0.4);
       pages_[i] = page;
       put(*page, 0, 0);
       page->show_all();

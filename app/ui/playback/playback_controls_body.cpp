@@ -6,12 +6,12 @@
 
 #include <algorithm>
 
-#include "state/app_state.h"
-#include "state/appearance_state.h"
 #include "core/texts/lang.h"
 #include "core/utils/format.h"
 #include "input/selection_state.h"
 #include "playback/playback.h"
+#include "state/app_state.h"
+#include "state/appearance_state.h"
 #include "ui/actions/tap_handlers.h"
 #include "ui/equalizer/equalizer_widget.h"
 #include "ui/library/picture_cell.h"
@@ -48,12 +48,13 @@ PlaybackControlsBody::PlaybackControlsBody(UiContext& context, std::function<voi
       slider_(context, 6, 8),
       times_(Gtk::ORIENTATION_HORIZONTAL),
       transport_(context, TransportOptions{.iconSize = 26,
-                                  .playIconSize = 48,
-                                  .disableWhileIdle = false,
-                                  .tellSource = true,
-                                  .narrowSet = false}),
+                                           .playIconSize = 48,
+                                           .disableWhileIdle = false,
+                                           .tellSource = true,
+                                           .narrowSet = false}),
       queueSlot_(Gtk::ORIENTATION_VERTICAL),
-      watch_(context, [this] { redraw(); }, [this] { redrawPosition(); }) {
+      watch_(
+          context, [this] { redraw(); }, [this] { redrawPosition(); }) {
   get_style_context()->add_class("tw-bottom-sheet");
   add_events(Gdk::BUTTON_PRESS_MASK | Gdk::BUTTON_RELEASE_MASK | Gdk::POINTER_MOTION_MASK);
 
@@ -143,8 +144,7 @@ void PlaybackControlsBody::tapArtist() {
   auto& playback = context_.playback();
   if (!playback.queue.hasValidIndex()) return;
   auto track = playback.getCurrentMusicItem();
-  context_
-      .appState
+  context_.appState
       ->triggerSourceEvent(track->sourceId(), "TapArtistTitle",
                            Json{{"musicItem", track->toJson()}})
       .detach();
@@ -161,7 +161,8 @@ void PlaybackControlsBody::redrawPosition() {
   position_.set_text(context_.playback().progressFormatted());
 }
 
-std::optional<std::pair<std::uint32_t, std::uint32_t>> PlaybackControlsBody::ambientGradient() const {
+std::optional<std::pair<std::uint32_t, std::uint32_t>> PlaybackControlsBody::ambientGradient()
+    const {
   const AppearanceState* look = context_.appearance;
   if (!look || look->ambientMode() == AmbientMode::off) return std::nullopt;
   return gradientOf(look->colors().bg);

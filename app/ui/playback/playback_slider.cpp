@@ -29,7 +29,8 @@ PlaybackSlider::PlaybackSlider(UiContext& context, int restThickness, int dragTh
     : DragScale(0.0, 1.0, 0.001),
       context_(context),
       self_(std::make_shared<PlaybackSlider*>(this)),
-      watch_(context, [this] { redraw(); }, [this] { redrawPosition(); }) {
+      watch_(
+          context, [this] { redraw(); }, [this] { redrawPosition(); }) {
   setThickness(restThickness, dragThickness);
   setDragLabel([this](double ratio) { return dragLabel(context_.playback(), ratio); });
   signalCommit.connect([this](double ratio) { seekTo(ratio); });

@@ -22,8 +22,7 @@ std::string trackPictureKey(const MusicItem& track) {
 
 Thumbnail::Thumbnail(ThumbnailCache* cache, std::shared_ptr<MusicItem> track, int size,
                      Corners radius)
-    : cache_(cache),
-      track_(std::move(track)), size_(size), radius_(radius) {
+    : cache_(cache), track_(std::move(track)), size_(size), radius_(radius) {
   set_size_request(size_, size_);
   set_halign(Gtk::ALIGN_CENTER);
   set_valign(Gtk::ALIGN_CENTER);

@@ -60,8 +60,7 @@ class ThumbnailWithLoader : public Gtk::Overlay {
   enum class Layer { none, loading, warning };
 
   ThumbnailWithLoader(ThumbnailCache* cache, std::shared_ptr<MusicItem> track, int size,
-                      Corners radius,
-                      double warningFraction = 0.6);
+                      Corners radius, double warningFraction = 0.6);
 
   void setLoading(bool loading) { setLayer(loading ? Layer::loading : Layer::none); }
   void setLayer(Layer layer);

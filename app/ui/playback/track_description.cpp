@@ -15,7 +15,8 @@ TrackDescription::TrackDescription(UiContext& context, bool wide)
       cover_(context, context.playback().getCurrentMusicItem(), wide ? kWideCover : kNarrowCover,
              kThumbnailRadius),
       texts_(Gtk::ORIENTATION_VERTICAL, 2),
-      watch_(context, [this] { redraw(); }, [this] { redrawPosition(); }) {
+      watch_(
+          context, [this] { redraw(); }, [this] { redrawPosition(); }) {
   coverBox_.set_visible_window(false);
   // The picture has its own window: take its clicks first.
   coverBox_.set_above_child(wide);

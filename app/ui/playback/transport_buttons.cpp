@@ -4,9 +4,9 @@
 
 #include <gtkmm/stylecontext.h>
 
-#include "state/app_state.h"
 #include "core/texts/lang.h"
 #include "playback/playback.h"
+#include "state/app_state.h"
 #include "ui/playback/play_icons.h"
 #include "ui/theme/icons.h"
 #include "ui/ui_context.h"

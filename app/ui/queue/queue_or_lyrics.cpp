@@ -3,9 +3,9 @@
 #include <gtkmm/box.h>
 #include <gtkmm/label.h>
 
-#include "state/app_state.h"
 #include "core/texts/lang.h"
 #include "playback/playback.h"
+#include "state/app_state.h"
 #include "state/playback_state.h"
 #include "ui/lyrics/lyrics_view.h"
 #include "ui/queue/queue_list.h"

@@ -225,8 +225,10 @@ DeveloperSettings::DeveloperSettings(UiContext& context)
   pack_start(*switches, false, false);
 
   auto* reloadCard = settingsCard();
-  watchPluginDirs_ = reloadSwitch(config, settings::isWatchPluginDirs, "toggle watch plugins dir switch");
-  certificateCheck_ = reloadSwitch(config, settings::isCheckCertificate, "toggle check certificate switch");
+  watchPluginDirs_ =
+      reloadSwitch(config, settings::isWatchPluginDirs, "toggle watch plugins dir switch");
+  certificateCheck_ =
+      reloadSwitch(config, settings::isCheckCertificate, "toggle check certificate switch");
   auto addReloadRow = [&](const std::string& text, CheckboxInput& box) {
     auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 12);
     row->pack_start(*twoLineText(text, std::string(lang().phrase__app_reload_is_necessary)), true,

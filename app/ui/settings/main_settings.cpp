@@ -233,7 +233,8 @@ MainSettings::MainSettings(UiContext& context)
       .elements = {{"en", "English"}, {"ru", "Русский"}},
       .initial = std::string(lang().langCode),
       .isDense = true,
-      .onSelect = [this](const InputValue& value) { chooseLanguage(context_, inputValueText(value)); },
+      .onSelect =
+          [this](const InputValue& value) { chooseLanguage(context_, inputValueText(value)); },
   });
   card->pack_start(*settingsRow(std::string(lang().Language), *language_), false, false);
 

@@ -54,7 +54,8 @@ void SettingsPage::redraw() {
     heading->set_xalign(0);
     heading->get_style_context()->add_class("tw-headline");
     box->pack_start(*heading, false, false);
-    box->pack_start(*Gtk::make_managed<KeyBindingsTable>(context_.window, bindings_, keyboard_), false, false);
+    box->pack_start(*Gtk::make_managed<KeyBindingsTable>(context_.window, bindings_, keyboard_),
+                    false, false);
     content = box;
   } else if (shown_ == "Log") {
     content = Gtk::make_managed<DeveloperSettings>(context_);

@@ -248,25 +248,26 @@ TEST_F(ConfigTest, EveryTypedSettingIsWrittenUnderItsKeyInOrder) {
   c.save(settings::isLogView, false);
   c.save(settings::isLogBuild, true);
 
-  EXPECT_EQ(configText(),
-            "{\"musicSourceDir\":\"\",\"build\":\"" + kStamp +
-                "\",\"build_previous\":\"1.0.0 old\",\"volume\":0.5,\"isMuted\":true,"
-                "\"isEqEnabled\":true,\"EQ.gain-0\":-4.5,\"EQ.gain-1\":-3.5,\"EQ.gain-2\":-2.5,"
-                "\"EQ.gain-3\":-1.5,\"EQ.gain-4\":-0.5,\"EQ.gain-5\":0.5,\"EQ.gain-6\":1.5,"
-                "\"EQ.gain-7\":2.5,\"EQ.gain-8\":3.5,\"EQ.gain-9\":4.5,"
-                "\"sidebarWidthPercentage\":0.25,\"rightPanelWidthPercentage\":0.375,"
-                "\"isRightPanelOpen\":false,\"isWideQueueOpen\":true,\"colors\":{\"bg\":4278190080},"
-                "\"custom_palette\":{\"primary\":4294901760},\"ambientMode\":\"playback\","
-                "\"bgImagePath\":null,\"bgAlpha\":30,\"thumbnailRadius\":7.5,\"coverRadius\":20.0,"
-                "\"contentPaddingBaseHor\":12.0,\"fontPath\":\"/fonts/a b.ttf\","
-                "\"language\":\"russian\",\"searchSuggestions\":[\"q\\\"1\",\"q2\"],"
-                "\"recentPlaylistsNames\":[],\"isPluginsDisclaimerRead_v2\":true,"
-                "\"isAutoLoadPluginHomePage\":false,\"isAutoCheckPluginUpdates\":true,"
-                "\"isWatchPluginDirs\":false,\"pluginsServerUrlList\":[\"http://127.0.0.1:9/api\"],"
-                "\"pluginsServerUrlIdx\":1,\"isCheckCertificate\":false,"
-                "\"logging.isLogToFile\":true,\"logging.isLogDebug\":false,"
-                "\"logging.isLogTrace\":true,\"logging.isLogView\":false,"
-                "\"logging.isLogBuild\":true}");
+  EXPECT_EQ(
+      configText(),
+      "{\"musicSourceDir\":\"\",\"build\":\"" + kStamp +
+          "\",\"build_previous\":\"1.0.0 old\",\"volume\":0.5,\"isMuted\":true,"
+          "\"isEqEnabled\":true,\"EQ.gain-0\":-4.5,\"EQ.gain-1\":-3.5,\"EQ.gain-2\":-2.5,"
+          "\"EQ.gain-3\":-1.5,\"EQ.gain-4\":-0.5,\"EQ.gain-5\":0.5,\"EQ.gain-6\":1.5,"
+          "\"EQ.gain-7\":2.5,\"EQ.gain-8\":3.5,\"EQ.gain-9\":4.5,"
+          "\"sidebarWidthPercentage\":0.25,\"rightPanelWidthPercentage\":0.375,"
+          "\"isRightPanelOpen\":false,\"isWideQueueOpen\":true,\"colors\":{\"bg\":4278190080},"
+          "\"custom_palette\":{\"primary\":4294901760},\"ambientMode\":\"playback\","
+          "\"bgImagePath\":null,\"bgAlpha\":30,\"thumbnailRadius\":7.5,\"coverRadius\":20.0,"
+          "\"contentPaddingBaseHor\":12.0,\"fontPath\":\"/fonts/a b.ttf\","
+          "\"language\":\"russian\",\"searchSuggestions\":[\"q\\\"1\",\"q2\"],"
+          "\"recentPlaylistsNames\":[],\"isPluginsDisclaimerRead_v2\":true,"
+          "\"isAutoLoadPluginHomePage\":false,\"isAutoCheckPluginUpdates\":true,"
+          "\"isWatchPluginDirs\":false,\"pluginsServerUrlList\":[\"http://127.0.0.1:9/api\"],"
+          "\"pluginsServerUrlIdx\":1,\"isCheckCertificate\":false,"
+          "\"logging.isLogToFile\":true,\"logging.isLogDebug\":false,"
+          "\"logging.isLogTrace\":true,\"logging.isLogView\":false,"
+          "\"logging.isLogBuild\":true}");
 
   // The table names every key exactly once.
   std::vector<std::string> written, named;

@@ -29,12 +29,12 @@
 
 #include "core/config/config.h"
 #include "core/files/file_io.h"
+#include "core/model/item.h"
 #include "core/stores/json_storage.h"
 #include "input/bindings_handler.h"
 #include "input/key_binding.h"
 #include "input/keyboard_handler.h"
 #include "library/cache/track_info_cache.h"
-#include "core/model/item.h"
 #include "library/playlists/fs_playlist.h"
 #include "support/captured_output.h"
 #include "support/temp_dir.h"
