@@ -19,9 +19,9 @@ namespace {
 
 // A switch of the wrong type is ignored with a warning rather than stopping
 // start-up: it only costs that switch its default.
-std::optional<bool> logSwitch(const char* key) {
+std::optional<bool> logSwitch(const Setting<bool>& setting) {
   try {
-    return config.getBool(key);
+    return config.get(setting);
   } catch (const std::exception& e) {
     gLogger.warn(e.what());
     return std::nullopt;
@@ -57,13 +57,13 @@ void appMain(Gtk::Window& window, const std::vector<std::string>& arguments) {
   // 5.
   Logger::setLogFilePath(config.logFilepath());
   // 6.
-  Logger::setLogLevels(logSwitch("logging.isLogBuild"), logSwitch("logging.isLogDebug"),
-                       logSwitch("logging.isLogToFile"), logSwitch("logging.isLogTrace"),
-                       logSwitch("logging.isLogView"));
+  Logger::setLogLevels(logSwitch(settings::isLogBuild), logSwitch(settings::isLogDebug),
+                       logSwitch(settings::isLogToFile), logSwitch(settings::isLogTrace),
+                       logSwitch(settings::isLogView));
   // 7.
   gLogger.log("CliArgs=" + toText(arguments));
   // 8. Read once per start; a change applies at the next one.
-  if (logSwitch("isCheckCertificate").value_or(false)) {
+  if (logSwitch(settings::isCheckCertificate).value_or(false)) {
     gLogger.warn("Certificate check disbled");
     HttpOverrides::acceptAnyCertificate = true;
   }

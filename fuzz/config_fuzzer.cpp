@@ -38,17 +38,20 @@ void readSetting(Read&& read) {
 }
 
 void readEverySetting(const Config& c) {
-  for (const char* key : {"isAutoCheckPluginUpdates", "isEqEnabled", "isMuted", "isRightPanelOpen",
-                          "isWatchPluginDirs", "isWideQueueOpen"})
-    readSetting([&] { c.getBool(key); });
-  for (const char* key : {"volume", "bgAlpha", "coverRadius", "thumbnailRadius",
-                          "rightPanelWidthPercentage", "sidebarWidthPercentage"})
-    readSetting([&] { c.getNumber(key); });
-  for (const char* key : {"ambientMode", "bgImagePath", "fontPath", "musicSourceDir"})
-    readSetting([&] { c.getString(key); });
-  readSetting([&] { c.getInt("pluginsServerUrlIdx"); });
-  readSetting([&] { c.getStringList("pluginsServerUrlList"); });
-  for (const char* key : {"colors", "custom_palette", "language"}) (void)c.getProperty(key);
+  namespace s = settings;
+  for (const auto* flag : {&s::isAutoCheckPluginUpdates, &s::isEqEnabled, &s::isMuted,
+                           &s::isRightPanelOpen, &s::isWatchPluginDirs, &s::isWideQueueOpen})
+    readSetting([&] { c.get(*flag); });
+  for (const auto* number : {&s::volume, &s::coverRadius, &s::thumbnailRadius,
+                             &s::rightPanelWidthPercentage, &s::sidebarWidthPercentage})
+    readSetting([&] { c.get(*number); });
+  readSetting([&] { c.get(s::bgAlpha); });
+  for (const auto* text : {&s::ambientMode, &s::bgImagePath, &s::fontPath, &s::musicSourceDir})
+    readSetting([&] { c.get(*text); });
+  readSetting([&] { c.get(s::pluginsServerUrlIdx); });
+  readSetting([&] { c.get(s::pluginsServerUrlList); });
+  for (const auto* json : {&s::colors, &s::customPalette}) (void)c.stored(*json);
+  (void)c.stored(s::language);
   readSetting([&] { (void)c.pluginsServerUrl(); });
   (void)c.toString();
 }
@@ -85,15 +88,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // An object without "musicSourceDir": start-up says so and stops.
     return 0;
   }
-  fuzz::check(c.settingsMap.is_object(), "settings that are not an object");
+  fuzz::check(c.storedSettings().is_object(), "settings that are not an object");
   if (fs::exists(file + ".broken")) {
-    fuzz::check(c.settingsMap.contains("musicSourceDir"), "defaults without the music folder");
+    fuzz::check(c.storedSettings().contains("musicSourceDir"), "defaults without the music folder");
   }
   readEverySetting(c);
 
   // What was written is read back unchanged at the next start.
   const auto written = fuzz::readFile(file);
   const auto parsed = parseOrderedJsonFast(written);
-  fuzz::check(parsed && *parsed == c.settingsMap, "the written settings read back otherwise");
+  fuzz::check(parsed && *parsed == c.storedSettings(), "the written settings read back otherwise");
   return 0;
 }

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 namespace tw {
 
 AppState::AppState(Config& config, Playback& playback, PluginHost* plugins)
-    : searchSuggestionsStorage(config, "searchSuggestions"),
+    : searchSuggestionsStorage(config, settings::searchSuggestions),
       config_(config),
       playback_(playback),
       plugins_(plugins),
@@ -96,11 +96,11 @@ Task<void> AppState::initAsync() {
   co_await equalizing;
   auto loading = loadPlugins();
   co_await loading;
-  if (plugins_ && config_.getBool("isAutoCheckPluginUpdates").value_or(false)) {
+  if (plugins_ && config_.value(settings::isAutoCheckPluginUpdates)) {
     auto checking = plugins_->checkForUpdatesAsync();
     co_await checking;
   }
-  if (plugins_ && config_.getBool("isWatchPluginDirs").value_or(false))
+  if (plugins_ && config_.value(settings::isWatchPluginDirs))
     pluginWatch_ =
         watchSubDirs(config_.pluginsInstalledDir(), [this] { reloadPlugins().detach(); });
   notify();
@@ -161,7 +161,7 @@ bool AppState::isShowChooseMusicDir() const {
 
 bool AppState::isPluginsDisclaimerRead() const {
   try {
-    return config_.getBool("isPluginsDisclaimerRead_v2").value_or(false);
+    return config_.value(settings::isPluginsDisclaimerRead);
   } catch (const std::exception&) {
     return false;
   }

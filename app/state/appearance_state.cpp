@@ -8,12 +8,12 @@
 
 #include "core/async/main_loop.h"
 #include "core/config/config.h"
-#include "state/app_state.h"
 #include "core/texts/lang_setting.h"
 #include "core/utils/event_registrar.h"
 #include "core/utils/font_loader.h"
 #include "library/cache/thumbnail_cache.h"
 #include "playback/playback.h"
+#include "state/app_state.h"
 
 namespace tw {
 
@@ -285,12 +285,12 @@ AppearanceState::AppearanceState(Config& config, AppState* appState, Playback* p
   if (appState_)
     appState_->onSheetControlsToggle = [this](OpenDegree degree) { onSheetControlsToggle(degree); };
 
-  const Json stored = config_.getProperty("colors");
+  const Json stored = config_.stored(settings::colors);
   if (!stored.is_null()) setColors(stored);
 
   applyStartLang(config_);
 
-  if (auto name = config_.getString("ambientMode")) {
+  if (auto name = config_.get(settings::ambientMode)) {
     if (auto mode = parseAmbientMode(*name))
       ambientMode_ = *mode;
     else
@@ -298,7 +298,7 @@ AppearanceState::AppearanceState(Config& config, AppState* appState, Playback* p
   }
 
   try {
-    if (auto path = config_.getString("bgImagePath")) {
+    if (auto path = config_.get(settings::bgImagePath)) {
       if (std::filesystem::exists(*path))
         bgImagePath_ = *path;
       else
@@ -311,13 +311,13 @@ AppearanceState::AppearanceState(Config& config, AppState* appState, Playback* p
   }
 
   double alpha = bgAlpha_;
-  readNumberSetting("bgAlpha", alpha);
+  readNumberSetting(settings::bgAlpha, alpha);
   bgAlpha_ = std::clamp(static_cast<int>(std::lround(alpha)), 0, 255);
   cardAlpha_ = cardAlphaFor(bgImagePath_.has_value(), bgAlpha_);
 
-  readNumberSetting("thumbnailRadius", thumbnailRadius_);
-  readNumberSetting("coverRadius", coverRadius_);
-  readNumberSetting("contentPaddingBaseHor", contentPaddingBaseHor_);
+  readNumberSetting(settings::thumbnailRadius, thumbnailRadius_);
+  readNumberSetting(settings::coverRadius, coverRadius_);
+  readNumberSetting(settings::contentPaddingBaseHor, contentPaddingBaseHor_);
 
   loadFont();
 }
@@ -327,12 +327,13 @@ AppearanceState::~AppearanceState() {
   if (appState_) appState_->onSheetControlsToggle = {};
 }
 
-void AppearanceState::readNumberSetting(const char* key, double& target) {
+template <class Stored>
+void AppearanceState::readNumberSetting(const Setting<double, Stored>& setting, double& target) {
   try {
-    if (auto value = config_.getNumber(key))
+    if (auto value = config_.get(setting))
       target = *value;
     else
-      logger_.warn("No " + std::string(key) + " in config");
+      logger_.warn("No " + std::string(setting.key) + " in config");
   } catch (const std::exception& err) {
     logger_.warn("AppearanceState Error: " + std::string(err.what()));
   }
@@ -354,7 +355,7 @@ void AppearanceState::changeTheme(const ThemeColors& colors) {
 }
 
 void AppearanceState::saveColors() {
-  config_.saveProperty("colors", paletteToJson(colors_));
+  config_.save(settings::colors, paletteToJson(colors_));
 }
 
 void AppearanceState::changeColor(ColorType role, std::uint32_t argb) {
@@ -367,11 +368,11 @@ void AppearanceState::changeColor_n(ColorType role, std::uint32_t argb) {
 }
 
 void AppearanceState::saveCustomPalette() {
-  config_.saveProperty("custom_palette", paletteToJson(colors_));
+  config_.save(settings::customPalette, paletteToJson(colors_));
 }
 
 std::optional<ThemeColors> AppearanceState::getCustomTheme() const {
-  const Json stored = config_.getProperty("custom_palette");
+  const Json stored = config_.stored(settings::customPalette);
   if (stored.is_null()) return std::nullopt;
   try {
     return paletteFromJson(stored);
@@ -389,7 +390,7 @@ std::optional<std::string> AppearanceState::changeBgImagePath(const std::string&
   bgImagePath_ = path;
   cardAlpha_ = cardAlphaFor(true, bgAlpha_);
   notifyListeners();
-  config_.saveProperty("bgImagePath", path);
+  config_.save(settings::bgImagePath, path);
   return std::nullopt;
 }
 
@@ -397,32 +398,32 @@ void AppearanceState::resetBgImagePath() {
   bgImagePath_.reset();
   cardAlpha_ = cardAlphaFor(false, bgAlpha_);
   notifyListeners();
-  config_.saveProperty("bgImagePath", nullptr);
+  config_.saveNull(settings::bgImagePath);
 }
 
 void AppearanceState::changeBgAlpha(int value) {
   bgAlpha_ = std::clamp(value, 0, 255);
   cardAlpha_ = cardAlphaFor(bgImagePath_.has_value(), bgAlpha_);
   notifyListeners();
-  config_.saveProperty("bgAlpha", bgAlpha_);
+  config_.save(settings::bgAlpha, bgAlpha_);
 }
 
 void AppearanceState::changeThumbnailRadius(double value) {
   thumbnailRadius_ = value;
   notifyListeners();
-  config_.saveProperty("thumbnailRadius", value);
+  config_.save(settings::thumbnailRadius, value);
 }
 
 void AppearanceState::changeCoverRadius(double value) {
   coverRadius_ = value;
   notifyListeners();
-  config_.saveProperty("coverRadius", value);
+  config_.save(settings::coverRadius, value);
 }
 
 std::optional<std::string> AppearanceState::loadFont() {
   std::optional<std::string> path;
   try {
-    path = config_.getString("fontPath");
+    path = config_.get(settings::fontPath);
   } catch (const std::exception& err) {
     logger_.warn("AppearanceState Error: " + std::string(err.what()));
   }
@@ -439,14 +440,14 @@ std::optional<std::string> AppearanceState::changeFont(const std::string& path) 
   if (auto error = tw::loadFont(path, path)) return error;
   fontFamily_ = path;
   notifyListeners();
-  config_.saveProperty("fontPath", path);
+  config_.save(settings::fontPath, path);
   return std::nullopt;
 }
 
 void AppearanceState::resetFont() {
   fontFamily_ = kDefaultFont;
   notifyListeners();
-  config_.saveProperty("fontPath", nullptr);
+  config_.saveNull(settings::fontPath);
 }
 
 void AppearanceState::setLang(const Lang& table) {
@@ -511,7 +512,7 @@ void AppearanceState::setAmbientColors_n(const AmbientColors& ambient) {
 
 void AppearanceState::restoreStoredPalette() {
   ambient_.renew();
-  const Json stored = config_.getProperty("colors");
+  const Json stored = config_.stored(settings::colors);
   // Nothing saved means the default palette: the ambient colours must not stay.
   if (stored.is_null())
     colors_ = kDraculaLikeThemeColors;
@@ -530,7 +531,7 @@ void AppearanceState::onSheetControlsToggle(OpenDegree degree) {
   if (degree == OpenDegree::opened) {
     applyCurrentTrackAmbient();
   } else if (degree == OpenDegree::closed) {
-    if (config_.getProperty("colors").is_null()) {
+    if (config_.stored(settings::colors).is_null()) {
       changeTheme(kDraculaLikeThemeColors);
     } else {
       restoreStoredPalette();
@@ -547,7 +548,7 @@ void AppearanceState::onAmbientModeChange(AmbientMode mode) {
     restoreStoredPalette();
     notifyListeners();
   }
-  config_.saveProperty("ambientMode", std::string(toString(mode)));
+  config_.save(settings::ambientMode, std::string(toString(mode)));
 }
 
 std::uint32_t AppearanceState::lerpBgColor(double t) const {

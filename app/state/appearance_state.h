@@ -19,11 +19,12 @@
 #include "core/async/debounce.h"
 #include "core/async/lifetime.h"
 #include "core/async/task.h"
+#include "core/config/settings.h"
 #include "core/log/logger.h"
-#include "core/utils/observable.h"
 #include "core/model/enums.h"
 #include "core/model/tags.h"
 #include "core/theme/palette.h"
+#include "core/utils/observable.h"
 
 namespace tw {
 
@@ -157,10 +158,10 @@ class AppearanceState : public Observable {
   bool ambientApplies() const;
   // The current track's cover colours, extracted on a background thread.
   void applyCurrentTrackAmbient();
-  Task<void> ambientFromPictureAsync(PictureRef picture, LifetimeToken alive,
-                                     LifetimeToken latest);
+  Task<void> ambientFromPictureAsync(PictureRef picture, LifetimeToken alive, LifetimeToken latest);
   void restoreStoredPalette();
-  void readNumberSetting(const char* key, double& target);
+  template <class Stored>
+  void readNumberSetting(const Setting<double, Stored>& setting, double& target);
 
   Config& config_;
   AppState* appState_;

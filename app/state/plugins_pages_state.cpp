@@ -54,7 +54,7 @@ bool PluginsPagesState::isDisclaimerRead() const {
 }
 
 void PluginsPagesState::acceptDisclaimer() {
-  config_.saveProperty("isPluginsDisclaimerRead_v2", true);
+  config_.save(settings::isPluginsDisclaimerRead, true);
   notifyListeners();
   app_.notifyListeners();
 }
@@ -71,7 +71,7 @@ int PluginsPagesState::selectedServer() const {
 
 void PluginsPagesState::chooseServer(int index) {
   if (index < 0 || index >= static_cast<int>(serverUrls().size())) return;
-  config_.saveProperty("pluginsServerUrlIdx", index);
+  config_.save(settings::pluginsServerUrlIdx, index);
   makeClient();
   // The last answer came from the other server.
   catalogue_ = Catalogue{};
@@ -85,7 +85,7 @@ void PluginsPagesState::addServer(std::string url) {
   if (url.empty()) return;
   auto list = config_.pluginsServerUrlList();
   list.push_back(std::move(url));
-  config_.saveProperty("pluginsServerUrlList", Json(list));
+  config_.save(settings::pluginsServerUrlList, list);
   notifyListeners();
 }
 
@@ -94,11 +94,11 @@ void PluginsPagesState::removeServer(int index) {
   if (index < 1 || index > static_cast<int>(list.size())) return;
   int selected = selectedServer();
   list.erase(list.begin() + (index - 1));
-  config_.saveProperty("pluginsServerUrlList", Json(list));
+  config_.save(settings::pluginsServerUrlList, list);
   if (index < selected)
-    config_.saveProperty("pluginsServerUrlIdx", selected - 1);
+    config_.save(settings::pluginsServerUrlIdx, selected - 1);
   else if (index == selected)
-    config_.saveProperty("pluginsServerUrlIdx", 0);
+    config_.save(settings::pluginsServerUrlIdx, 0);
   if (index <= selected) makeClient();
   notifyListeners();
 }

@@ -82,7 +82,7 @@ App::App(Gtk::Window& window, std::unique_ptr<MyAudioHandler> handler)
     settings->property_gtk_application_prefer_dark_theme() = true;
   theme_ = std::make_unique<theme::ThemeSheet>();
   theme_->apply(theme::Palette{});
-  appearanceTheme_ = std::make_unique<ui::AppearanceTheme>(*appearance_, *theme_);
+  appearanceTheme_ = std::make_unique<ui::AppearanceTheme>(*appearance_, *theme_, &window);
 
   add(overlay_);
   snackBars_ = std::make_unique<ui::SnackBarHost>(overlay_);

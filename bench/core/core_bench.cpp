@@ -58,9 +58,9 @@ void BM_SaveProperty(benchmark::State& state) {
   QuietStdout quiet;
   tw::Config config;
   config.init();
-  for (int i = 0; i < 20; ++i) config.saveProperty("EQ.gain-" + std::to_string(i % 10), 1.5);
+  for (int i = 0; i < 20; ++i) config.save(tw::settings::eqGains[i % 10], 1.5);
   double v = 0;
-  for (auto _ : state) config.saveProperty("volume", v += 0.001);
+  for (auto _ : state) config.save(tw::settings::volume, v += 0.001);
 }
 BENCHMARK(BM_SaveProperty);
 

@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
   const std::string api = server.url() + "/api";
 
   tw::config.init();
-  tw::config.saveProperty("isPluginsDisclaimerRead_v2", true);
+  tw::config.save(tw::settings::isPluginsDisclaimerRead, true);
   auto playback =
       std::make_unique<tw::PlaybackState>(std::make_unique<tw::GstAudioPlayer>(), nullptr);
   auto app = std::make_unique<tw::AppState>(tw::config, playback->playback(), nullptr);
@@ -112,8 +112,8 @@ int main(int argc, char** argv) {
     tabCpuMs.push_back(cpuMs() - cpuAtOpen);
     window.remove();
     delete page;
-    tw::config.saveProperty("pluginsServerUrlList", tw::Json::array());
-    tw::config.saveProperty("pluginsServerUrlIdx", 0);
+    tw::config.save(tw::settings::pluginsServerUrlList, {});
+    tw::config.save(tw::settings::pluginsServerUrlIdx, 0);
     if (!shown) {
       std::fprintf(stderr, "the first page did not come: %s\n", pages.lastError().c_str());
       return 1;

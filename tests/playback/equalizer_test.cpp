@@ -56,14 +56,14 @@ TEST_F(EqualizerTest, StartsFromSavedSettingsAndFindsPresets) {
   run([&] { return eq.choosePresetAsync(EqPreset::rock); });
   EXPECT_EQ(gains(eq), (std::vector<double>{8, 4, -5, -8, -3, 4, 8, 11, 11, 11}));
   EXPECT_EQ(eq.findPreset(), EqPreset::rock);
-  EXPECT_EQ(config.getNumber("EQ.gain-9"), 11.0);
+  EXPECT_EQ(config.get(settings::eqGains[9]), 11.0);
   auto band = player.equalizerBandAsync(2);
   EXPECT_EQ(runUntilDone(band).gain, -5.0);
 
   run([&] { return eq.setBandGainAsync(0, 7.5); });
   EXPECT_EQ(eq.findPreset(), EqPreset::custom);
   run([&] { return eq.setEnabledAsync(true); });
-  EXPECT_EQ(config.getBool("isEqEnabled"), true);
+  EXPECT_EQ(config.get(settings::isEqEnabled), true);
 
   // A restart applies what was saved before any screen opens.
   GstAudioPlayer again;

@@ -6,9 +6,9 @@
 
 #include "core/async/main_loop.h"
 #include "core/config/config.h"
+#include "core/model/item.h"
 #include "core/texts/lang.h"
 #include "library/cache/thumbnail_cache.h"
-#include "core/model/item.h"
 #include "playback/gst/gst_audio_player.h"
 #include "playback/playback.h"
 #include "support/temp_dir.h"
@@ -24,7 +24,9 @@ class AppearanceStateTest : public ::testing::Test {
   void SetUp() override { config.appDir = dir.path().string(); }
   void TearDown() override { setGlobalLang(enLang()); }
 
-  AppearanceState make() { return AppearanceState(config, nullptr, nullptr); }
+  // `from`: the settings read; a test that needs only its own makes a fresh Config.
+  AppearanceState make(Config& from) { return AppearanceState(from, nullptr, nullptr); }
+  AppearanceState make() { return make(config); }
   Json saved() const { return Json::parse(test::readFile(dir.path() / "config.json")); }
 
   test::TempDir dir;
@@ -144,14 +146,16 @@ TEST_F(AppearanceStateTest, ConstructionReadsTheSavedSettings) {
   const auto wallpaper = dir.path() / "wall.png";
   test::writeFile(wallpaper, "not really a picture");
   const ThemeColors light = builtInPalettes()[4].colors;
-  config.settingsMap = Json{{"colors", paletteToJson(light)},
-                            {"ambientMode", "all"},
-                            {"bgImagePath", wallpaper.string()},
-                            {"bgAlpha", 30},
-                            {"thumbnailRadius", 7.5},
-                            {"coverRadius", 20},
-                            {"contentPaddingBaseHor", 12}};
-  auto state = make();
+  Config fresh;
+  fresh.appDir = dir.path().string();
+  fresh.save(settings::colors, paletteToJson(light));
+  fresh.save(settings::ambientMode, "all");
+  fresh.save(settings::bgImagePath, wallpaper.string());
+  fresh.save(settings::bgAlpha, 30);
+  fresh.save(settings::thumbnailRadius, 7.5);
+  fresh.save(settings::coverRadius, 20);
+  fresh.save(settings::contentPaddingBaseHor, 12);
+  auto state = make(fresh);
   EXPECT_EQ(paletteToJson(state.colors()), paletteToJson(light));
   EXPECT_EQ(state.ambientMode(), AmbientMode::all);
   EXPECT_EQ(state.bgImagePath(), wallpaper.string());
@@ -165,11 +169,13 @@ TEST_F(AppearanceStateTest, ConstructionReadsTheSavedSettings) {
 TEST_F(AppearanceStateTest, BadSavedSettingsFallBackToDefaults) {
   Json broken = paletteToJson(builtInPalettes()[4].colors);
   broken.erase("subtitle");
-  config.settingsMap = Json{{"colors", broken},
-                            {"ambientMode", "sometimes"},
-                            {"bgImagePath", (dir.path() / "gone.png").string()},
-                            {"bgAlpha", 5}};
-  auto state = make();
+  Config fresh;
+  fresh.appDir = dir.path().string();
+  fresh.save(settings::colors, broken);
+  fresh.save(settings::ambientMode, "sometimes");
+  fresh.save(settings::bgImagePath, (dir.path() / "gone.png").string());
+  fresh.save(settings::bgAlpha, 5);
+  auto state = make(fresh);
   EXPECT_EQ(paletteToJson(state.colors()), paletteToJson(kDraculaLikeThemeColors));
   EXPECT_EQ(state.ambientMode(), AmbientMode::off);
   EXPECT_FALSE(state.bgImagePath());
@@ -245,8 +251,10 @@ TEST_F(AppearanceStateTest, CustomFontIsUsedSavedAndLoadedAgain) {
 TEST_F(AppearanceStateTest, IncompleteCustomPaletteIsIgnored) {
   Json partial = paletteToJson(builtInPalettes()[2].colors);
   partial.erase("bg");
-  config.settingsMap = Json{{"custom_palette", partial}};
-  EXPECT_FALSE(make().getCustomTheme());
+  Config fresh;
+  fresh.appDir = dir.path().string();
+  fresh.save(settings::customPalette, partial);
+  EXPECT_FALSE(make(fresh).getCustomTheme());
 }
 
 TEST_F(AppearanceStateTest, DerivedColoursOnDarkAndLightBackgrounds) {
@@ -312,8 +320,10 @@ TEST(AppearanceAmbient, GreyOrMissingPictures) {
 
 TEST_F(AppearanceStateTest, AmbientColoursReplaceBgAndPrimaryAndTheStoredPaletteReturns) {
   const ThemeColors light = builtInPalettes()[4].colors;
-  config.settingsMap = Json{{"colors", paletteToJson(light)}};
-  auto state = make();
+  Config fresh;
+  fresh.appDir = dir.path().string();
+  fresh.save(settings::colors, paletteToJson(light));
+  auto state = make(fresh);
   int notified = 0;
   state.addListener([&] { ++notified; });
 

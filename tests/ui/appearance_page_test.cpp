@@ -35,7 +35,7 @@ class AppearancePageTest : public test::UiFixture {
   void SetUp() override {
     UiFixture::SetUp();
     state = std::make_unique<AppearanceState>(config, appState.get(), &playbackState->playback());
-    glue = std::make_unique<ui::AppearanceTheme>(*state, *theme);
+    glue = std::make_unique<ui::AppearanceTheme>(*state, *theme, window.get());
   }
   void TearDown() override {
     dropPage();
@@ -48,7 +48,7 @@ class AppearancePageTest : public test::UiFixture {
   ui::AppearancePage& page(bool wide = false) {
     appState->isWide = wide;
     dropPage();
-    shown = Gtk::make_managed<ui::AppearancePage>(*state);
+    shown = Gtk::make_managed<ui::AppearancePage>(context, *state);
     show(*shown, 900, 700);
     return *shown;
   }
@@ -75,7 +75,7 @@ TEST_F(AppearancePageTest, ClickingASwatchAppliesSavesAndRecoloursTheWindow) {
   EXPECT_EQ(p.paletteSwatches()[0]->get_accessible()->get_name(), "Dracula");
   p.paletteSwatches()[4]->clicked();
   EXPECT_EQ(paletteToJson(state->colors()), paletteToJson(light));
-  EXPECT_EQ(config.getProperty("colors"), paletteToJson(light));
+  EXPECT_EQ(config.stored(settings::colors), paletteToJson(light));
   EXPECT_EQ(theme->palette().bg, light.bg);
   EXPECT_NE(theme::buildThemeCss(theme->palette()).find(theme::cssColour(light.bg)),
             std::string::npos);
@@ -109,7 +109,7 @@ TEST_F(AppearancePageTest, ColourDialogSavesOnlyWhenConfirmed) {
   p.colorDialog()->set_rgba(picked);
   p.colorDialog()->response(Gtk::RESPONSE_OK);
   EXPECT_EQ(state->colors().primary, 0xFFFF0000u);
-  EXPECT_EQ(config.getProperty("colors")["primary"], 0xFFFF0000u);
+  EXPECT_EQ(config.stored(settings::colors)["primary"], 0xFFFF0000u);
   EXPECT_EQ(theme->palette().primary, 0xFFFF0000u);
   EXPECT_TRUE(pumpUntil([&] { return !p.colorDialog(); }));
 }
@@ -152,15 +152,15 @@ TEST_F(AppearancePageTest, AmbientDropDownAndSlidersChangeTheState) {
   ASSERT_EQ(p.ambientSelect().size(), 3u);
   p.ambientSelect().choose(2);
   EXPECT_EQ(state->ambientMode(), AmbientMode::all);
-  EXPECT_EQ(config.getString("ambientMode"), "all");
+  EXPECT_EQ(config.get(settings::ambientMode), "all");
   EXPECT_EQ(theme->palette().bg, 0xFF303030u) << "nothing plays: the no-cover colours";
   p.ambientSelect().choose(0);
   EXPECT_EQ(state->ambientMode(), AmbientMode::off);
 
   p.thumbnailSlider().signalCommit.emit(12);
   p.coverSlider().signalCommit.emit(27);
-  EXPECT_EQ(config.getNumber("thumbnailRadius"), 12);
-  EXPECT_EQ(config.getNumber("coverRadius"), 27);
+  EXPECT_EQ(config.get(settings::thumbnailRadius), 12);
+  EXPECT_EQ(config.get(settings::coverRadius), 27);
 
   ASSERT_TRUE(p.opacitySlider());
   p.opacitySlider()->signalCommit.emit(50);

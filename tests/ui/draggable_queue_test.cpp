@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/async/main_loop.h"
-#include "state/app_state.h"
 #include "core/texts/lang.h"
 #include "input/selection_state.h"
 #include "playback/playback.h"
+#include "state/app_state.h"
 #include "state/playback_state.h"
 #include "ui/playback/playback_controls_body.h"
 #include "ui/queue/draggable_queue.h"
@@ -130,7 +130,7 @@ class DraggableQueueTest : public UiFixture {
   }
   // The playback page at 400×800 with its sheet.
   DraggableQueue& showPage() {
-    page = Gtk::make_managed<PlaybackControlsBody>([] {});
+    page = Gtk::make_managed<PlaybackControlsBody>(context, [] {});
     page->setScreenSize(400, 800);
     show(*page, 400, 800);
     auto& sheet = page->queueSheet();

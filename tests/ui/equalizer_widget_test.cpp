@@ -75,8 +75,7 @@ class EqualizerWidgetTest : public UiFixture {
   }
   std::vector<double> savedGains() {
     std::vector<double> gains;
-    for (int i = 0; i < 10; ++i)
-      gains.push_back(config.getNumber("EQ.gain-" + std::to_string(i)).value_or(0));
+    for (int i = 0; i < 10; ++i) gains.push_back(config.value(settings::eqGains.at(i)));
     return gains;
   }
   // What the engine's equalizer element applies now.
@@ -98,7 +97,7 @@ class EqualizerWidgetTest : public UiFixture {
   }
 
   EqualizerWidget& showWidget() {
-    auto* widget = Gtk::make_managed<EqualizerWidget>();
+    auto* widget = Gtk::make_managed<EqualizerWidget>(context);
     show(*widget, 700, 450);
     return *widget;
   }
@@ -252,13 +251,13 @@ TEST_F(EqualizerWidgetTest, CheckBoxSwitchesTheEngineEqualizer) {
   EXPECT_TRUE(appliesFlat());
 
   widget.enabledCheckbox()->checkButton()->clicked();
-  ASSERT_TRUE(pumpUntil([&] { return config.getBool("isEqEnabled") == true; }));
+  ASSERT_TRUE(pumpUntil([&] { return config.get(settings::isEqEnabled) == true; }));
   EXPECT_TRUE(widget.enabledCheckbox()->value());
   EXPECT_EQ(eq().eqSettings()["isEnabled"], true);
   EXPECT_EQ(appliedGains(), kRock);
 
   widget.enabledCheckbox()->checkButton()->clicked();
-  ASSERT_TRUE(pumpUntil([&] { return config.getBool("isEqEnabled") == false; }));
+  ASSERT_TRUE(pumpUntil([&] { return config.get(settings::isEqEnabled) == false; }));
   EXPECT_TRUE(appliesFlat());
 }
 
@@ -286,7 +285,7 @@ TEST_F(EqualizerWidgetTest, FailedConfigurationShowsTheErrorText) {
 
 TEST_F(EqualizerWidgetTest, PanelFloatsAboveTheClickAndClosesOnAClickOutside) {
   show(*Gtk::make_managed<Gtk::Box>(), 1024, 600);
-  showEqualizerPanel(900, 560);
+  showEqualizerPanel(context, 900, 560);
   ASSERT_TRUE(isEqualizerPanelOpen());
   Gtk::Widget* card = equalizerPanelCard();
   ASSERT_NE(card, nullptr);
@@ -312,7 +311,7 @@ TEST_F(EqualizerWidgetTest, PanelFloatsAboveTheClickAndClosesOnAClickOutside) {
 
 TEST_F(EqualizerWidgetTest, DialogHoldsTheScreenUntilClosed) {
   show(*Gtk::make_managed<Gtk::Box>(), 1024, 600);
-  showEqualizerDialog();
+  showEqualizerDialog(context);
   Gtk::Dialog* dialog = nullptr;
   ASSERT_TRUE(pumpUntil([&] {
     for (auto* w : Gtk::Window::list_toplevels())

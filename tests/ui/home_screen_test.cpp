@@ -203,7 +203,7 @@ TEST_F(HomeScreenTest, DraggedSeparatorsTakeTheirNewWidths) {
   page->dragSidebar(page->fractions().sidebar, 120, true);
   EXPECT_TRUE(pumpUntil([&] { return page->sidebar().get_allocated_width() >= before + 100; }))
       << "the sidebar stays " << page->sidebar().get_allocated_width() << " px wide";
-  EXPECT_EQ(context.config->getNumber("sidebarWidthPercentage"), page->fractions().sidebar);
+  EXPECT_EQ(context.config->get(settings::sidebarWidthPercentage), page->fractions().sidebar);
 }
 
 // The panes keep their fractions of the window whatever page the body shows:

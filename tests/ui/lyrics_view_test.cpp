@@ -130,7 +130,7 @@ class LyricsViewTest : public test::UiFixture {
     run([&] { return playback().seek(double(time.count()) / playback().progressCounter().end()); });
   }
   ui::LyricsView& showView(int width, int height) {
-    auto* view = Gtk::make_managed<ui::LyricsView>(&provider);
+    auto* view = Gtk::make_managed<ui::LyricsView>(context, &provider);
     show(*view, width, height);
     return *view;
   }

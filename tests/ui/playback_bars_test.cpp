@@ -10,12 +10,12 @@
 
 #include "core/async/main_loop.h"
 #include "core/config/config.h"
-#include "state/app_state.h"
-#include "state/appearance_state.h"
 #include "core/texts/lang.h"
 #include "input/selection_state.h"
 #include "library/cache/thumbnail_cache.h"
 #include "playback/playback.h"
+#include "state/app_state.h"
+#include "state/appearance_state.h"
 #include "state/playback_state.h"
 #include "support/captured_output.h"
 #include "support/local_file_source.h"
@@ -121,7 +121,7 @@ class PlaybackBarsTest : public test::UiFixture {
   // bottom of the overlay.
   ui::BottomControls& showSheet(int width, int height, double collapsed) {
     overlay->add(*Gtk::make_managed<Gtk::Box>());
-    auto* sheet = Gtk::make_managed<ui::BottomControls>();
+    auto* sheet = Gtk::make_managed<ui::BottomControls>(context);
     overlay->add_overlay(*sheet);
     sheet->setCollapsedFraction(collapsed);
     window->set_default_size(width, height);
@@ -141,8 +141,8 @@ class PlaybackBarsTest : public test::UiFixture {
 
 TEST_F(PlaybackBarsTest, AnEmptyQueueShowsThePlaceholderAndDisablesWhatCannotWork) {
   auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL);
-  auto* wide = Gtk::make_managed<ui::BottomControlsWide>();
-  auto* page = Gtk::make_managed<ui::PlaybackControlsBody>([] {});
+  auto* wide = Gtk::make_managed<ui::BottomControlsWide>(context);
+  auto* page = Gtk::make_managed<ui::PlaybackControlsBody>(context, [] {});
   box->pack_start(*page, true, true);
   box->pack_end(*wide, false, false);
   show(*box, 1100, 900);
@@ -175,7 +175,7 @@ TEST_F(PlaybackBarsTest, AnEmptyQueueShowsThePlaceholderAndDisablesWhatCannotWor
 
 TEST_F(PlaybackBarsTest, TheWideBarFollowsTheController) {
   loadTracks(2);
-  auto* wide = Gtk::make_managed<ui::BottomControlsWide>();
+  auto* wide = Gtk::make_managed<ui::BottomControlsWide>(context);
   show(*wide, 1100, 200);
   play(0);
   auto& t = wide->transport();
@@ -228,7 +228,7 @@ TEST_F(PlaybackBarsTest, TheWideBarFollowsTheController) {
 
 TEST_F(PlaybackBarsTest, ReleasingTheSliderSeeksAndReturnsToFollowing) {
   loadTracks(1);
-  auto* wide = Gtk::make_managed<ui::BottomControlsWide>();
+  auto* wide = Gtk::make_managed<ui::BottomControlsWide>(context);
   show(*wide, 1100, 200);
   play(0);
   run([&] { return playback().togglePlayback(); });  // paused: the position stays put
@@ -245,7 +245,7 @@ TEST_F(PlaybackBarsTest, ReleasingTheSliderSeeksAndReturnsToFollowing) {
   EXPECT_GT(held, 0.3);
   EXPECT_LT(held, 0.7);
   const auto expectedLabel = "  0:0" + std::to_string(int(held * 8)) + "  ";
-  EXPECT_EQ(ui::PlaybackSlider::dragLabel(held), expectedLabel);
+  EXPECT_EQ(ui::PlaybackSlider::dragLabel(playbackState->playback(), held), expectedLabel);
   EXPECT_EQ(playback().progressCounter().currMillisecs(), 0) << "no seek while held";
 
   clickAt(slider, 0.5, GDK_BUTTON_RELEASE);
@@ -260,7 +260,7 @@ TEST_F(PlaybackBarsTest, ReleasingTheSliderSeeksAndReturnsToFollowing) {
 
 TEST_F(PlaybackBarsTest, DraggingToTheVeryEndPlaysTheNextTrack) {
   loadTracks(2);
-  auto* wide = Gtk::make_managed<ui::BottomControlsWide>();
+  auto* wide = Gtk::make_managed<ui::BottomControlsWide>(context);
   show(*wide, 1100, 200);
   play(0);
   auto& slider = wide->slider();
@@ -281,7 +281,7 @@ TEST_F(PlaybackBarsTest, DraggingToTheVeryEndPlaysTheNextTrack) {
 
 TEST_F(PlaybackBarsTest, TheCarouselFollowsTheQueueAndSwipingPlaysANeighbour) {
   loadTracks(4);
-  auto* page = Gtk::make_managed<ui::PlaybackControlsBody>([] {});
+  auto* page = Gtk::make_managed<ui::PlaybackControlsBody>(context, [] {});
   page->setScreenSize(400, 800);
   show(*page, 400, 800);
   auto& carousel = page->carousel();
@@ -322,7 +322,7 @@ TEST_F(PlaybackBarsTest, TheCarouselFollowsTheQueueAndSwipingPlaysANeighbour) {
 TEST_F(PlaybackBarsTest, ThePlaybackPageButtonsAndArtistLine) {
   loadTracks(2);
   int collapsed = 0;
-  auto* page = Gtk::make_managed<ui::PlaybackControlsBody>([&] { ++collapsed; });
+  auto* page = Gtk::make_managed<ui::PlaybackControlsBody>(context, [&] { ++collapsed; });
   page->setScreenSize(400, 800);
   show(*page, 400, 800);
   play(0);
@@ -426,7 +426,7 @@ TEST_F(PlaybackBarsTest, TheNarrowSheetOpensClosesAndReportsItsSize) {
   ASSERT_TRUE(pumpUntil([&] { return sheet.get_allocated_height() == 90; }));
 
   // A rebuilt layout registers its own sheet before the old one goes.
-  auto next = std::make_unique<ui::BottomControls>();
+  auto next = std::make_unique<ui::BottomControls>(context);
   // A managed widget taken out of its container is its remover's to delete.
   static_cast<Gtk::Container&>(*overlay).remove(sheet);
   delete &sheet;
@@ -446,8 +446,8 @@ TEST_F(PlaybackBarsTest, CoversShowThePictureAndTheStateOfTheCurrentTrack) {
   playback().queue.markChanged();
 
   auto* box = Gtk::make_managed<Gtk::Box>();
-  auto* first = Gtk::make_managed<ui::CoverGuarded>(withCover, 64, ui::kThumbnailRadius);
-  auto* second = Gtk::make_managed<ui::CoverGuarded>(missing, 64, ui::kThumbnailRadius);
+  auto* first = Gtk::make_managed<ui::CoverGuarded>(context, withCover, 64, ui::kThumbnailRadius);
+  auto* second = Gtk::make_managed<ui::CoverGuarded>(context, missing, 64, ui::kThumbnailRadius);
   box->pack_start(*first, false, false);
   box->pack_start(*second, false, false);
   show(*box, 300, 100);
@@ -469,7 +469,7 @@ TEST_F(PlaybackBarsTest, CoversShowThePictureAndTheStateOfTheCurrentTrack) {
 
 TEST_F(PlaybackBarsTest, ClickingTheWideCoverOpensTheCoverDialog) {
   loadTracks(1);
-  auto* wide = Gtk::make_managed<ui::BottomControlsWide>();
+  auto* wide = Gtk::make_managed<ui::BottomControlsWide>(context);
   show(*wide, 1100, 200);
   play(0);
   click(wide->description().cover(), 0.5);
@@ -484,16 +484,16 @@ TEST_F(PlaybackBarsTest, ClickingTheWideCoverOpensTheCoverDialog) {
 TEST_F(PlaybackBarsTest, TheDynamicThemePaintsThePageWithTheCoverGradient) {
   AppearanceState look(config, appState.get(), &playback());
   // Recolours and redraws the window on every change, as in the player.
-  ui::AppearanceTheme glue(look, *theme);
+  ui::AppearanceTheme glue(look, *theme, window.get());
   context.appearance = &look;
-  auto* page = Gtk::make_managed<ui::PlaybackControlsBody>([] {});
+  auto* page = Gtk::make_managed<ui::PlaybackControlsBody>(context, [] {});
   page->setScreenSize(400, 800);
   show(*page, 400, 800);
-  EXPECT_FALSE(ui::PlaybackControlsBody::ambientGradient()) << "off: the sheet's own colour";
+  EXPECT_FALSE(page->ambientGradient()) << "off: the sheet's own colour";
 
   // No track: the grey of a missing cover, lighter at the top than below.
   look.onAmbientModeChange(AmbientMode::all);
-  const auto gradient = ui::PlaybackControlsBody::ambientGradient();
+  const auto gradient = page->ambientGradient();
   ASSERT_TRUE(gradient);
   EXPECT_EQ(*gradient, gradientOf(kNoPictureAmbient.bg));
   auto pixel = [&](int y) {

@@ -149,7 +149,7 @@ TEST_F(PlaybackPartsTest, ScrollingTextRunsATimerOnlyWhenItDoesNotFit) {
 TEST_F(PlaybackPartsTest, VolumeOnFirstStartAndMuteToggling) {
   auto& playback = playbackState->playback();
   playback.setVolume(0.3);  // whatever the player had
-  ui::VolumeControls volume(true);
+  ui::VolumeControls volume(context, true);
   EXPECT_DOUBLE_EQ(playback.volume(), 1.0) << "nothing saved: full volume";
   EXPECT_FALSE(volume.isMuted());
   EXPECT_STREQ(volume.iconName(), icons::kVolumeHigh);
@@ -158,22 +158,22 @@ TEST_F(PlaybackPartsTest, VolumeOnFirstStartAndMuteToggling) {
   volume.speakerButton().clicked();
   EXPECT_TRUE(volume.isMuted());
   EXPECT_DOUBLE_EQ(playback.volume(), 0.0);
-  EXPECT_EQ(config.getBool("isMuted"), true);
+  EXPECT_EQ(config.get(settings::isMuted), true);
   EXPECT_STREQ(volume.iconName(), icons::kVolumeMuted);
 
   // Unmuting before the volume was ever chosen restores full volume.
   volume.speakerButton().clicked();
   EXPECT_FALSE(volume.isMuted());
   EXPECT_DOUBLE_EQ(playback.volume(), 1.0);
-  EXPECT_EQ(config.getBool("isMuted"), false);
-  EXPECT_FALSE(config.getNumber("volume").has_value()) << "toggling never saves a volume";
+  EXPECT_EQ(config.get(settings::isMuted), false);
+  EXPECT_FALSE(config.get(settings::volume).has_value()) << "toggling never saves a volume";
 }
 
 TEST_F(PlaybackPartsTest, SavedMuteAndVolumeAreAppliedAndUnmuteRestoresTheSavedVolume) {
-  config.saveProperty("volume", 0.4);
-  config.saveProperty("isMuted", true);
+  config.save(settings::volume, 0.4);
+  config.save(settings::isMuted, true);
   auto& playback = playbackState->playback();
-  ui::VolumeControls volume(true);
+  ui::VolumeControls volume(context, true);
   EXPECT_TRUE(volume.isMuted());
   EXPECT_DOUBLE_EQ(playback.volume(), 0.0);
   EXPECT_NEAR(volume.slider().get_value(), 0.4, 1e-9) << "the slider shows the saved volume";
@@ -182,24 +182,24 @@ TEST_F(PlaybackPartsTest, SavedMuteAndVolumeAreAppliedAndUnmuteRestoresTheSavedV
   EXPECT_STREQ(volume.iconName(), icons::kVolumeHigh);
 
   // A saved volume of 0 unmutes to silence: the speaker without waves.
-  config.saveProperty("volume", 0.0);
-  config.saveProperty("isMuted", false);
-  ui::VolumeControls silent(true);
+  config.save(settings::volume, 0.0);
+  config.save(settings::isMuted, false);
+  ui::VolumeControls silent(context, true);
   EXPECT_STREQ(silent.iconName(), icons::kVolumeZero);
 }
 
 TEST_F(PlaybackPartsTest, AnUnreadableSavedVolumeFallsBackToFull) {
-  config.saveProperty("volume", "loud");
-  config.saveProperty("isMuted", "no");
-  ui::VolumeControls volume(true);
+  config.saveRaw(settings::volume, "loud");
+  config.saveRaw(settings::isMuted, "no");
+  ui::VolumeControls volume(context, true);
   EXPECT_DOUBLE_EQ(playbackState->playback().volume(), 1.0);
   EXPECT_FALSE(volume.isMuted());
-  EXPECT_EQ(config.getProperty("volume"), "loud") << "the setting is left for the user to fix";
+  EXPECT_EQ(config.stored(settings::volume), "loud") << "the setting is left for the user to fix";
 }
 
 TEST_F(PlaybackPartsTest, ReleasingTheSliderSetsSavesAndUnmutes) {
-  config.saveProperty("isMuted", true);
-  auto* volume = Gtk::make_managed<ui::VolumeControls>(true);
+  config.save(settings::isMuted, true);
+  auto* volume = Gtk::make_managed<ui::VolumeControls>(context, true);
   auto* box = Gtk::make_managed<Gtk::Box>();
   box->pack_start(*volume, false, false);
   show(*box, 400, 100);
@@ -212,7 +212,7 @@ TEST_F(PlaybackPartsTest, ReleasingTheSliderSetsSavesAndUnmutes) {
   ASSERT_TRUE(pumpUntil([&] { return slider.isDragging(); }));
   EXPECT_NE(slider.get_value(), 1.0) << "the thumb jumped to the pointer";
   EXPECT_DOUBLE_EQ(playbackState->playback().volume(), 0.0) << "moving alone changes nothing";
-  EXPECT_EQ(config.getBool("isMuted"), true);
+  EXPECT_EQ(config.get(settings::isMuted), true);
 
   clickAt(slider, 0.5, GDK_BUTTON_RELEASE);
   ASSERT_TRUE(pumpUntil([&] { return committed >= 0; }));
@@ -221,13 +221,13 @@ TEST_F(PlaybackPartsTest, ReleasingTheSliderSetsSavesAndUnmutes) {
   EXPECT_LT(committed, 0.8);
   EXPECT_NEAR(std::fmod(committed * ui::VolumeControls::kSliderSteps, 1.0), 0, 1e-6) << "50 steps";
   EXPECT_DOUBLE_EQ(playbackState->playback().volume(), committed);
-  EXPECT_EQ(config.getNumber("volume"), committed);
-  EXPECT_EQ(config.getBool("isMuted"), false);
+  EXPECT_EQ(config.get(settings::volume), committed);
+  EXPECT_EQ(config.get(settings::isMuted), false);
   EXPECT_FALSE(volume->isMuted());
 }
 
 TEST_F(PlaybackPartsTest, SliderShowsOnHoverUnlessAlwaysShown) {
-  auto* volume = Gtk::make_managed<ui::VolumeControls>(false);
+  auto* volume = Gtk::make_managed<ui::VolumeControls>(context, false);
   auto* box = Gtk::make_managed<Gtk::Box>();
   box->pack_start(*volume, false, false);
   show(*box, 400, 100);

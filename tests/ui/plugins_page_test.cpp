@@ -106,15 +106,15 @@ TEST_F(PluginsPageTest, DisclaimerLinksBackAndContinue) {
   buttonLabelled(page, lang().Back)->clicked();
   EXPECT_EQ(opened, std::vector<std::string>{lang().link__Terms_of_Service});
   EXPECT_EQ(left, 1);
-  EXPECT_FALSE(config.getBool("isPluginsDisclaimerRead_v2").value_or(false));
+  EXPECT_FALSE(config.value(settings::isPluginsDisclaimerRead));
   buttonLabelled(page, lang().Continue)->clicked();
   settle();
-  EXPECT_TRUE(config.getBool("isPluginsDisclaimerRead_v2").value_or(false));
+  EXPECT_TRUE(config.value(settings::isPluginsDisclaimerRead));
   EXPECT_TRUE(buttonLabelled(page, lang().My_plugins) != nullptr);
 }
 
 TEST_F(PluginsPageTest, BrowsesPagesOpensAPluginAndEditsServers) {
-  config.saveProperty("isPluginsDisclaimerRead_v2", true);
+  config.save(settings::isPluginsDisclaimerRead, true);
   auto& page = makePage();
   buttonLabelled(page, lang().Download_plugins)->clicked();
   pages->addServer(server->url() + "/api");

@@ -224,7 +224,7 @@ TEST_F(SettingsTest, ConflictsLeaveOutTheDialogsOwnAction) {
 }
 
 TEST_F(SettingsTest, TableShowsTheUserMappingsInOrder) {
-  ui::KeyBindingsTable table(*bindings, keyboard);
+  ui::KeyBindingsTable table(window.get(), *bindings, keyboard);
   ASSERT_EQ(table.rows().size(), 4u);
   EXPECT_EQ(table.rows()[0].action, "toggle_playback");
   const auto* focusDown = table.row("focus_down");
@@ -241,7 +241,7 @@ TEST_F(SettingsTest, TableShowsTheUserMappingsInOrder) {
 // Each chip is as wide as its key text and cross, and all chips are equally
 // tall, however long the texts around them are.
 TEST_F(SettingsTest, ChipsHugTheirKeysAndShareOneHeight) {
-  ui::KeyBindingsTable table(*bindings, keyboard);
+  ui::KeyBindingsTable table(window.get(), *bindings, keyboard);
   show(table, 1100, 600);
   settle(std::chrono::milliseconds(200));
   int height = -1;
@@ -258,7 +258,7 @@ TEST_F(SettingsTest, ChipsHugTheirKeysAndShareOneHeight) {
 }
 
 TEST_F(SettingsTest, DialogRecordsOnlyAllowedCombinations) {
-  ui::KeyMappingDialog dialog(keyboard, *bindings, "play_next");
+  ui::KeyMappingDialog dialog(window.get(), keyboard, *bindings, "play_next");
   ASSERT_TRUE(keyboard.onLastKeyCodes.has_value());
 
   press(kCtrl);  // Ctrl alone: its label is no allowed key name
@@ -282,7 +282,7 @@ TEST_F(SettingsTest, DialogRecordsOnlyAllowedCombinations) {
 }
 
 TEST_F(SettingsTest, AddingAConflictingCombinationMovesIt) {
-  ui::KeyBindingsTable table(*bindings, keyboard);
+  ui::KeyBindingsTable table(window.get(), *bindings, keyboard);
   show(table);
   table.row("play_next")->add->clicked();
   auto& dialog = waitForMappingDialog();
@@ -311,7 +311,7 @@ TEST_F(SettingsTest, AddingAConflictingCombinationMovesIt) {
 }
 
 TEST_F(SettingsTest, ChangingAChipReplacesTheCombinationInPlace) {
-  ui::KeyBindingsTable table(*bindings, keyboard);
+  ui::KeyBindingsTable table(window.get(), *bindings, keyboard);
   show(table);
   table.row("focus_down")->chips[0]->clicked();
   auto& dialog = waitForMappingDialog();
@@ -325,7 +325,7 @@ TEST_F(SettingsTest, ChangingAChipReplacesTheCombinationInPlace) {
 }
 
 TEST_F(SettingsTest, CancelAndEmptySaveChangeNothing) {
-  ui::KeyBindingsTable table(*bindings, keyboard);
+  ui::KeyBindingsTable table(window.get(), *bindings, keyboard);
   show(table);
   const auto before = readFile(mappingsPath);
   for (bool viaSave : {false, true}) {
@@ -347,7 +347,7 @@ TEST_F(SettingsTest, CancelAndEmptySaveChangeNothing) {
 }
 
 TEST_F(SettingsTest, RemovingAfterConfirmationStopsTheKeyAtOnce) {
-  ui::KeyBindingsTable table(*bindings, keyboard);
+  ui::KeyBindingsTable table(window.get(), *bindings, keyboard);
   show(table);
   for (bool confirm : {false, true}) {
     table.row("toggle_playback")->crosses[0]->clicked();
@@ -366,7 +366,7 @@ TEST_F(SettingsTest, RemovingAfterConfirmationStopsTheKeyAtOnce) {
 }
 
 TEST_F(SettingsTest, PageFollowsTheSettingsNavigation) {
-  ui::SettingsPage page(*bindings, keyboard);
+  ui::SettingsPage page(context, *bindings, keyboard);
   show(page);
   EXPECT_EQ(page.shownSubPage(), "Main");
   auto* main = dynamic_cast<ui::MainSettings*>(page.subPage());
@@ -387,7 +387,7 @@ TEST_F(SettingsTest, PageFollowsTheSettingsNavigation) {
 TEST_F(SettingsTest, VolumeOnlyInTheNarrowLayout) {
   for (bool wide : {false, true}) {
     appState->isWide = wide;
-    ui::MainSettings main;
+    ui::MainSettings main(context);
     EXPECT_EQ(main.volume() != nullptr, !wide) << wide;
   }
 }
@@ -395,7 +395,7 @@ TEST_F(SettingsTest, VolumeOnlyInTheNarrowLayout) {
 TEST_F(SettingsTest, FolderLabelFollowsTheMusicFolder) {
   const auto before = config.musicDir;  // the global settings may carry one
   config.musicDir.reset();
-  ui::MainSettings main;
+  ui::MainSettings main(context);
   EXPECT_EQ(main.folderLabel().get_text(), "");
   EXPECT_TRUE(main.folderLabel().get_selectable());
   config.musicDir = (dir / "music").string();
@@ -406,7 +406,7 @@ TEST_F(SettingsTest, FolderLabelFollowsTheMusicFolder) {
 
 TEST_F(SettingsTest, ClearCacheDeletesTheTrackInfoFile) {
   const auto path = config.cachedInfoFilepath();
-  ui::MainSettings main;
+  ui::MainSettings main(context);
   show(main);
   writeFile(path, "{}");
   main.clearCacheButton().clicked();
@@ -425,15 +425,15 @@ TEST_F(SettingsTest, LanguageSwitchChangesTextsAndIsSaved) {
   int redraws = 0;
   context.redrawAll = [&] { ++redraws; };
   {
-    ui::MainSettings main;
+    ui::MainSettings main(context);
     show(main);
     EXPECT_EQ(main.languageSelect().text(), "English");
     main.languageSelect().choose(1);
     EXPECT_EQ(std::string(lang().langCode), "ru");
-    EXPECT_EQ(config.getString("language"), std::optional<std::string>(ruLang().langName));
+    EXPECT_EQ(config.get(settings::language), std::optional<std::string>(ruLang().langName));
     ASSERT_TRUE(pumpUntil([&] { return redraws == 1; }));
   }
-  ui::MainSettings again;
+  ui::MainSettings again(context);
   EXPECT_EQ(again.keyBindingsButton().get_label(), ruLang().Key_bindings);
   EXPECT_EQ(again.languageSelect().text(), "Русский");
   context.redrawAll = nullptr;
@@ -465,7 +465,7 @@ TEST_F(SettingsTest, TextsMadeBeforeALanguageSwitchFollowIt) {
   show(*shuffle);
   EXPECT_EQ(std::string(shuffle->get_accessible()->get_name()), ruLang().kb__shuffle);
 
-  ui::showLicensesPage();
+  ui::showLicensesPage(context);
   Gtk::AboutDialog* about = nullptr;
   ASSERT_TRUE(pumpUntil([&] {
     for (auto* w : Gtk::Window::list_toplevels())
@@ -493,7 +493,7 @@ TEST_F(SettingsTest, TextsMadeBeforeALanguageSwitchFollowIt) {
 }
 
 TEST_F(SettingsTest, PluginSwitchesAreSaved) {
-  ui::MainSettings main;
+  ui::MainSettings main(context);
   show(main);
   main.autoLoadHomePage().toggle();
   main.autoCheckUpdates().toggle();
@@ -505,21 +505,21 @@ TEST_F(SettingsTest, PluginSwitchesAreSaved) {
 
 TEST_F(SettingsTest, DeveloperSwitchesFlipTheStoredValue) {
   const bool debugBefore = Logger::isLogDebug;
-  ui::DeveloperSettings page;
+  ui::DeveloperSettings page(context);
   show(page);
   ASSERT_EQ(page.logSwitches().size(), 5u);
   page.logSwitches()[1]->toggle();  // logging.isLogDebug
-  EXPECT_EQ(config.getBool("logging.isLogDebug"), std::optional<bool>(true));
+  EXPECT_EQ(config.get(settings::isLogDebug), std::optional<bool>(true));
   EXPECT_TRUE(Logger::isLogDebug);
   page.logSwitches()[1]->toggle();
-  EXPECT_EQ(config.getBool("logging.isLogDebug"), std::optional<bool>(false));
+  EXPECT_EQ(config.get(settings::isLogDebug), std::optional<bool>(false));
   EXPECT_FALSE(Logger::isLogDebug);
   Logger::isLogDebug = debugBefore;
 
   page.watchPluginDirs().toggle();
   page.certificateCheck().toggle();
-  EXPECT_EQ(config.getBool("isWatchPluginDirs"), std::optional<bool>(true));
-  EXPECT_EQ(config.getBool("isCheckCertificate"), std::optional<bool>(true));
+  EXPECT_EQ(config.get(settings::isWatchPluginDirs), std::optional<bool>(true));
+  EXPECT_EQ(config.get(settings::isCheckCertificate), std::optional<bool>(true));
 }
 
 TEST_F(SettingsTest, LogCopiedToDownloads) {
@@ -528,9 +528,9 @@ TEST_F(SettingsTest, LogCopiedToDownloads) {
   setenv("HOME", (dir / "home").c_str(), 1);
   writeFile(config.logFilepath(), "first\nsecond\n");
 
-  EXPECT_FALSE(ui::copyLogToDownloads().has_value());  // no Downloads folder
+  EXPECT_FALSE(ui::copyLogToDownloads(*context.config).has_value());  // no Downloads folder
   fs::create_directories(dir / "home" / "Downloads");
-  auto copied = ui::copyLogToDownloads();
+  auto copied = ui::copyLogToDownloads(*context.config);
   ASSERT_TRUE(copied.has_value());
   EXPECT_EQ(fs::path(*copied).parent_path(), dir / "home" / "Downloads");
   EXPECT_TRUE(fs::path(*copied).filename().string().starts_with("mp_log_"));
@@ -544,7 +544,7 @@ TEST_F(SettingsTest, LogCopiedToDownloads) {
 
 TEST_F(SettingsTest, DeveloperPageShowsTheLogTail) {
   writeFile(config.logFilepath(), "one\nP: \x1b[31mtwo\x1b[0m\n");
-  ui::DeveloperSettings page;
+  ui::DeveloperSettings page(context);
   EXPECT_EQ(page.logLabel().get_text(), "one\nP: two");
 }
 

@@ -105,8 +105,8 @@ void Config::init() {
 }
 
 void Config::createDefaultConfigFile() {
-  settingsMap = Json::object();
-  settingsMap["musicSourceDir"] = "";
+  settingsMap_ = Json::object();
+  settingsMap_[std::string(settings::musicSourceDir.key)] = "";
   saveConfig();
 }
 
@@ -152,8 +152,8 @@ void Config::initConfigMap() {
     createDefaultConfigFile();
     return;
   }
-  settingsMap = std::move(decoded);
-  if (!settingsMap.contains("musicSourceDir")) throw InvalidConfigError();
+  settingsMap_ = std::move(decoded);
+  if (!settingsMap_.contains(settings::musicSourceDir.key)) throw InvalidConfigError();
 }
 
 void Config::removeStaleTemporaries() {
@@ -201,7 +201,7 @@ void Config::loadMusicSourceDir() {
     }
   }
 
-  const Json* stored = find(settingsMap, "musicSourceDir");
+  const Json* stored = find(settingsMap_, settings::musicSourceDir.key);
   std::string value;
   if (stored && stored->is_string()) {
     value = stored->get<std::string>();
@@ -217,47 +217,47 @@ void Config::loadMusicSourceDir() {
 }
 
 void Config::handleVersionBuild() {
-  const Json* build = find(settingsMap, "build");
+  const Json* build = find(settingsMap_, settings::build.key);
   if (build && build->is_string() && build->get<std::string>() == kBuild) return;
-  if (build) saveProperty("build_previous", *build);
-  saveProperty("build", std::string(kBuild));
+  if (build) saveRaw(settings::buildPrevious, *build);
+  save(settings::build, std::string(kBuild));
 }
 
-Json Config::getProperty(std::string_view key, Json orElse) const {
-  if (const Json* v = find(settingsMap, key)) return *v;
-  return orElse;
+Json Config::getProperty(std::string_view key) const {
+  if (const Json* v = find(settingsMap_, key)) return *v;
+  return nullptr;
 }
 
 std::optional<bool> Config::getBool(std::string_view key) const {
-  const Json* v = find(settingsMap, key);
+  const Json* v = find(settingsMap_, key);
   if (!v || v->is_null()) return std::nullopt;
   if (!v->is_boolean()) wrongType(key, "a boolean");
   return v->get<bool>();
 }
 
 std::optional<double> Config::getNumber(std::string_view key) const {
-  const Json* v = find(settingsMap, key);
+  const Json* v = find(settingsMap_, key);
   if (!v || v->is_null()) return std::nullopt;
   if (!v->is_number()) wrongType(key, "a number");
   return v->get<double>();
 }
 
 std::optional<long long> Config::getInt(std::string_view key) const {
-  const Json* v = find(settingsMap, key);
+  const Json* v = find(settingsMap_, key);
   if (!v || v->is_null()) return std::nullopt;
   if (!v->is_number_integer()) wrongType(key, "an integer");
   return v->get<long long>();
 }
 
 std::optional<std::string> Config::getString(std::string_view key) const {
-  const Json* v = find(settingsMap, key);
+  const Json* v = find(settingsMap_, key);
   if (!v || v->is_null()) return std::nullopt;
   if (!v->is_string()) wrongType(key, "a text");
   return v->get<std::string>();
 }
 
-std::optional<std::vector<std::string>> Config::getStringList(std::string_view key) const {
-  const Json* v = find(settingsMap, key);
+std::optional<StringList> Config::getStringList(std::string_view key) const {
+  const Json* v = find(settingsMap_, key);
   if (!v || v->is_null()) return std::nullopt;
   if (!v->is_array()) wrongType(key, "a list of texts");
   std::vector<std::string> out;
@@ -268,13 +268,13 @@ std::optional<std::vector<std::string>> Config::getStringList(std::string_view k
   return out;
 }
 
-bool Config::saveProperty(const std::string& key, Json value) {
-  settingsMap[key] = std::move(value);
+bool Config::saveProperty(std::string_view key, Json value) {
+  settingsMap_[std::string(key)] = std::move(value);
   return saveConfig();
 }
 
 bool Config::saveConfig() {
-  std::string text = settingsMap.dump(-1, ' ', false, Json::error_handler_t::replace);
+  std::string text = settingsMap_.dump(-1, ' ', false, Json::error_handler_t::replace);
   if (!writeToFile(configFilepath(), text)) {
     logger_.warn("WARN: Config file wasn't written");
     return false;
@@ -284,7 +284,7 @@ bool Config::saveConfig() {
 
 bool Config::setDirsFromSourceDir(const std::string& path) {
   musicDir = path;
-  bool saved = saveProperty("musicSourceDir", path);
+  bool saved = save(settings::musicSourceDir, path);
   std::error_code ec;
   fs::create_directories(path, ec);
   if (ec) logger_.error("Cannot create the playlists directory " + path + ": " + ec.message());
@@ -315,7 +315,7 @@ std::string Config::ignorePlaylistsIndexFilepath() const {
 }
 
 std::vector<std::string> Config::pluginsServerUrlList() const {
-  return getStringList("pluginsServerUrlList").value_or(std::vector<std::string>{});
+  return value(settings::pluginsServerUrlList);
 }
 
 std::vector<std::string> Config::allPluginsServerUrlList() const {
@@ -325,7 +325,7 @@ std::vector<std::string> Config::allPluginsServerUrlList() const {
 }
 
 long long Config::pluginsServerUrlIdx() const {
-  return getInt("pluginsServerUrlIdx").value_or(0);
+  return value(settings::pluginsServerUrlIdx);
 }
 
 std::string Config::pluginsServerUrl() const {
@@ -366,7 +366,7 @@ std::string Config::toString() const {
   std::string s = toShortString();
   s.pop_back();  // reopen the bracket to append the properties
   return s + "\n\t\n\tConfig properties:\n\t" +
-         settingsMap.dump(2, ' ', false, Json::error_handler_t::replace) + "\n]";
+         settingsMap_.dump(2, ' ', false, Json::error_handler_t::replace) + "\n]";
 }
 
 std::vector<NetworkInterface> readIpv4Interfaces() {

@@ -2,21 +2,22 @@
 // The player's settings: the application directory, config.json (one JSON
 // object, keys in insertion order, rewritten whole on every change), the music
 // and playlists folders, the build stamp, the network interfaces and the
-// device name. One global instance, `config`.
+// device name. One global instance, `config`. Every key of config.json is a
+// descriptor in core/config/settings.h; there is no access by key text.
 
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "core/config/settings.h"
 #include "core/log/logger.h"
 
 namespace tw {
-
-using Json = nlohmann::ordered_json;
 
 struct NetworkInterface {
   std::string name;
@@ -36,7 +37,6 @@ class Config {
   static constexpr std::string_view kAppId = "org.tunewright";
 
   std::string appDir;
-  Json settingsMap = Json::object();
   std::vector<std::string> cliArgs;
   std::optional<std::string> musicDir;
   std::optional<std::string> playlistsDir;
@@ -49,18 +49,56 @@ class Config {
   // object without "musicSourceDir".
   void init();
 
-  // The stored value (even null) or `orElse` when the key is missing.
-  Json getProperty(std::string_view key, Json orElse = nullptr) const;
-  // Typed reads: nullopt when the key is missing or null; a value of another
-  // type throws std::runtime_error naming the key.
-  std::optional<bool> getBool(std::string_view key) const;
-  std::optional<double> getNumber(std::string_view key) const;
-  std::optional<long long> getInt(std::string_view key) const;
-  std::optional<std::string> getString(std::string_view key) const;
-  std::optional<std::vector<std::string>> getStringList(std::string_view key) const;
+  // The stored value, or nullopt when the key is missing or null; a value of
+  // another type throws std::runtime_error naming the key.
+  template <class Value, class Stored>
+  std::optional<Value> get(const Setting<Value, Stored>& setting) const {
+    if constexpr (std::is_same_v<Value, bool>)
+      return getBool(setting.key);
+    else if constexpr (std::is_same_v<Value, double>)
+      return getNumber(setting.key);
+    else if constexpr (std::is_same_v<Value, long long>)
+      return getInt(setting.key);
+    else if constexpr (std::is_same_v<Value, std::string>)
+      return getString(setting.key);
+    else if constexpr (std::is_same_v<Value, StringList>)
+      return getStringList(setting.key);
+    else {
+      static_assert(std::is_same_v<Value, Json>);
+      Json v = getProperty(setting.key);
+      if (v.is_null()) return std::nullopt;
+      return v;
+    }
+  }
+  // The stored value or the setting's fallback; throws like get().
+  template <class Value, class Stored>
+  Value value(const Setting<Value, Stored>& setting) const {
+    return get(setting).value_or(setting.fallback);
+  }
+  // The stored JSON as it is (null when missing), whatever its type.
+  template <class Value, class Stored>
+  Json stored(const Setting<Value, Stored>& setting) const {
+    return getProperty(setting.key);
+  }
 
-  // Stores the value and rewrites config.json; false when the file was not written.
-  bool saveProperty(const std::string& key, Json value);
+  // Store the value and rewrite config.json; false when the file was not written.
+  template <class Value, class Stored>
+  bool save(const Setting<Value, Stored>& setting, const std::type_identity_t<Stored>& value) {
+    return saveProperty(setting.key, Json(value));
+  }
+  // Stores null: the key stays, meaning "not chosen".
+  template <class Value, class Stored>
+  bool saveNull(const Setting<Value, Stored>& setting) {
+    return saveProperty(setting.key, nullptr);
+  }
+  // Stores any JSON under the key, as a hand edit of config.json would.
+  template <class Value, class Stored>
+  bool saveRaw(const Setting<Value, Stored>& setting, Json value) {
+    return saveProperty(setting.key, std::move(value));
+  }
+
+  // Every stored setting as read from and written to config.json.
+  const Json& storedSettings() const { return settingsMap_; }
 
   bool setDirsFromSourceDir(const std::string& path);
   bool isMusicSourceDirValid() const;
@@ -93,6 +131,14 @@ class Config {
   static std::string defaultPluginServerApiUrl();
 
  private:
+  Json getProperty(std::string_view key) const;
+  std::optional<bool> getBool(std::string_view key) const;
+  std::optional<double> getNumber(std::string_view key) const;
+  std::optional<long long> getInt(std::string_view key) const;
+  std::optional<std::string> getString(std::string_view key) const;
+  std::optional<StringList> getStringList(std::string_view key) const;
+  bool saveProperty(std::string_view key, Json value);
+
   void initConfigMap();
   void createDefaultConfigFile();
   void loadMusicSourceDir();
@@ -102,6 +148,7 @@ class Config {
   bool saveConfig();
   std::string interfacesText() const;
 
+  Json settingsMap_ = Json::object();
   Logger logger_{"📑 Config: "};
 };
 

@@ -8,7 +8,7 @@ namespace tw {
 
 void PriorityStorage::load() {
   try {
-    list_ = config_.getStringList(key_).value_or(std::vector<std::string>{});
+    list_ = config_.value(setting_);
   } catch (const std::exception& e) {
     // A hand-edited setting of the wrong shape only costs the history.
     gLogger.warn(std::string("PriorityStorage: ") + e.what() + "; starting with an empty list");
@@ -24,7 +24,7 @@ void PriorityStorage::add(const std::string& text) {
 }
 
 bool PriorityStorage::save() {
-  return config_.saveProperty(key_, list_);
+  return config_.save(setting_, list_);
 }
 
 bool PriorityStorage::addAndSave(const std::string& text) {

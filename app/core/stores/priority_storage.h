@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/config/settings.h"
+
 namespace tw {
 
 class Config;
@@ -13,7 +15,8 @@ class PriorityStorage {
  public:
   static constexpr std::size_t kMaxEntries = 20;
 
-  PriorityStorage(Config& config, std::string key) : config_(config), key_(std::move(key)) {}
+  PriorityStorage(Config& config, const Setting<StringList>& setting)
+      : config_(config), setting_(setting) {}
 
   void load();
   void add(const std::string& text);
@@ -21,11 +24,11 @@ class PriorityStorage {
   bool addAndSave(const std::string& text);
 
   const std::vector<std::string>& list() const { return list_; }
-  const std::string& key() const { return key_; }
+  std::string_view key() const { return setting_.key; }
 
  private:
   Config& config_;
-  std::string key_;
+  const Setting<StringList>& setting_;
   std::vector<std::string> list_;
 };
 

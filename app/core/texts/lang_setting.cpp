@@ -8,7 +8,7 @@ namespace tw {
 
 const Lang& applyStartLang(const Config& config) {
   std::optional<std::string> stored;
-  Json value = config.getProperty("language");
+  Json value = config.stored(settings::language);
   if (value.is_string())
     stored = value.get<std::string>();
   else if (!value.is_null())
@@ -21,7 +21,7 @@ const Lang& applyStartLang(const Config& config) {
 bool setLang(Config& config, const Lang& table) {
   const bool switched = &lang() != &table;
   setGlobalLang(table);
-  const bool saved = config.saveProperty("language", table.langName);
+  const bool saved = config.save(settings::language, std::string(table.langName));
   if (switched) langSwitches().notifyListeners();
   return saved;
 }

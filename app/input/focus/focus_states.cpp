@@ -4,13 +4,13 @@
 
 #include "core/config/config.h"
 #include "core/log/logger.h"
-#include "state/app_state.h"
+#include "core/model/dialog_funcs.h"
 #include "input/focus/focus_manager_state.h"
 #include "input/key_binding.h"
 #include "input/playback_keybindings.h"
-#include "core/model/dialog_funcs.h"
 #include "library/source.h"
 #include "playback/playback.h"
+#include "state/app_state.h"
 
 namespace tw {
 
@@ -99,8 +99,8 @@ BodyNavState::BodyNavState(FocusManagerState& manager, PlaybackKeybindings& play
              bool open = true;
              try {
                open = m.config()
-                          .getBool("isWideQueueOpen")
-                          .value_or(m.config().getBool("isRightPanelOpen").value_or(true));
+                          .get(settings::isWideQueueOpen)
+                          .value_or(m.config().value(settings::isRightPanelOpen));
              } catch (const std::exception&) {
              }
              return open ? static_cast<FocusState*>(m.queueNavState.get()) : this;

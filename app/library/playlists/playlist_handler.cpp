@@ -13,7 +13,7 @@ PlaylistHandler::PlaylistHandler(Config& config, std::string playlistsDir,
                                  std::function<void()> loadCurrPage,
                                  std::function<void()> updateCurrPage, FsPlaylist::Notice notice)
     : fs_(std::move(playlistsDir), std::move(notice)),
-      recent_(config, "recentPlaylistsNames"),
+      recent_(config, settings::recentPlaylistsNames),
       loadCurrPage_(std::move(loadCurrPage)),
       updateCurrPage_(std::move(updateCurrPage)) {
   recent_.load();

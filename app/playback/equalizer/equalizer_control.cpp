@@ -6,12 +6,6 @@
 
 namespace tw {
 
-namespace {
-std::string gainKey(int band) {
-  return "EQ.gain-" + std::to_string(band);
-}
-}  // namespace
-
 Task<void> EqualizerControl::initEqSettingsAsync() {
   std::string failure;
   try {
@@ -22,7 +16,7 @@ Task<void> EqualizerControl::initEqSettingsAsync() {
                                " bands is not supported");
     auto limiting = player_.equalizerGainLimitsAsync();
     auto [low, high] = co_await limiting;
-    bool enabled = config_.getBool("isEqEnabled").value_or(false);
+    bool enabled = config_.value(settings::isEqEnabled);
     auto enabling = player_.setEqualizerEnabledAsync(enabled);
     co_await enabling;
 
@@ -31,7 +25,7 @@ Task<void> EqualizerControl::initEqSettingsAsync() {
       double f = kEqFrequencies[i];
       auto shaping = player_.setEqualizerBandAsync(i, {std::nullopt, f, f / 1.5});
       co_await shaping;
-      double gain = config_.getNumber(gainKey(i)).value_or(0.0);
+      double gain = config_.value(settings::eqGains.at(i));
       auto gaining = player_.setEqualizerBandAsync(i, {gain, std::nullopt, std::nullopt});
       co_await gaining;
       auto reading = player_.equalizerBandAsync(i);
@@ -83,7 +77,8 @@ std::optional<EqPreset> EqualizerControl::findPreset() const {
 Task<void> EqualizerControl::setBandGainAsync(int band, double gain) {
   if (!settings_.empty() && band >= 0 && band < int(settings_["bands"].size()))
     settings_["bands"][band]["gain"] = gain;
-  config_.saveProperty(gainKey(band), gain);
+  if (band >= 0 && band < int(settings::eqGains.size()))
+    config_.save(settings::eqGains[band], gain);
   auto setting = player_.setEqualizerBandAsync(band, {gain, std::nullopt, std::nullopt});
   co_await setting;
 }
@@ -104,7 +99,7 @@ Task<void> EqualizerControl::choosePresetAsync(EqPreset preset) {
 
 Task<void> EqualizerControl::setEnabledAsync(bool enabled) {
   if (!settings_.empty()) settings_["isEnabled"] = enabled;
-  config_.saveProperty("isEqEnabled", enabled);
+  config_.save(settings::isEqEnabled, enabled);
   auto setting = player_.setEqualizerEnabledAsync(enabled);
   co_await setting;
 }

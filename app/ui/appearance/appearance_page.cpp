@@ -110,15 +110,16 @@ int bgAlphaFromPercent(double percent) {
   return std::clamp(static_cast<int>(std::lround(percent / 100 * 255)), 0, 255);
 }
 
-AppearancePage::AppearancePage(AppearanceState& state) : state_(state) {
+AppearancePage::AppearancePage(UiContext& context, AppearanceState& state)
+    : context_(context), state_(state) {
   set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   // Rebuilt on every change: the page shows the saved custom palette, the
   // chosen paths and the colours, all of which a change may move.
   stateSub_ = Subscription(state_, [this] { build(); });
-  if (hasCtx() && ctx().appState) {
-    wasWide_ = ctx().appState->isWide;
-    appSub_ = Subscription(*ctx().appState, [this] {
-      if (ctx().appState->isWide != wasWide_) build();
+  if (context_.appState) {
+    wasWide_ = context_.appState->isWide;
+    appSub_ = Subscription(*context_.appState, [this] {
+      if (context_.appState->isWide != wasWide_) build();
     });
   }
   build();
@@ -134,7 +135,7 @@ std::size_t AppearancePage::indexOf(ColorType role) {
 }
 
 void AppearancePage::build() {
-  if (hasCtx() && ctx().appState) wasWide_ = ctx().appState->isWide;
+  if (context_.appState) wasWide_ = context_.appState->isWide;
   if (!content_) {
     content_ = Gtk::make_managed<CappedColumn>(kContentWidth, 12);
     content_->set_halign(Gtk::ALIGN_CENTER);
@@ -304,7 +305,7 @@ void AppearancePage::openColorDialog(ColorType role) {
   colorDialog_ = std::make_unique<Gtk::ColorChooserDialog>(lang().Pick_color);
   auto& dialog = *colorDialog_;
   dialog.get_style_context()->add_class("tw-popup");
-  if (hasCtx() && ctx().window) dialog.set_transient_for(*ctx().window);
+  if (context_.window) dialog.set_transient_for(*context_.window);
   dialog.set_use_alpha(false);
   dialog.set_rgba(rgbaOf(colorOf(state_.colors(), role)));
   dialog.property_show_editor() = true;  // the hue/saturation/value editor
@@ -328,9 +329,9 @@ void AppearancePage::closeColorDialog() {
 }
 
 void AppearancePage::chooseFont() {
-  if (!hasCtx() || !ctx().window) return;
+  if (!context_.window) return;
   picker_ = Gtk::FileChooserNative::create(
-      lang().Font, *ctx().window, Gtk::FILE_CHOOSER_ACTION_OPEN, lang().Choose, lang().Cancel);
+      lang().Font, *context_.window, Gtk::FILE_CHOOSER_ACTION_OPEN, lang().Choose, lang().Cancel);
   auto filter = Gtk::FileFilter::create();
   filter->set_name(lang().Font_files + " (TTF, OTF)");
   filter->add_pattern("*.ttf");
@@ -345,9 +346,10 @@ void AppearancePage::chooseFont() {
 }
 
 void AppearancePage::chooseWallpaper() {
-  if (!hasCtx() || !ctx().window) return;
-  picker_ = Gtk::FileChooserNative::create(
-      lang().Wallpaper, *ctx().window, Gtk::FILE_CHOOSER_ACTION_OPEN, lang().Choose, lang().Cancel);
+  if (!context_.window) return;
+  picker_ =
+      Gtk::FileChooserNative::create(lang().Wallpaper, *context_.window,
+                                     Gtk::FILE_CHOOSER_ACTION_OPEN, lang().Choose, lang().Cancel);
   auto filter = Gtk::FileFilter::create();
   filter->set_name(lang().Image_files);
   filter->add_pixbuf_formats();
@@ -366,7 +368,7 @@ void AppearancePage::onFontChosen(const std::optional<std::string>& path) {
     return;
   }
   if (auto error = state_.changeFont(*path))
-    if (hasCtx() && ctx().showSnackBar) ctx().showSnackBar(*error);
+    if (context_.showSnackBar) context_.showSnackBar(*error);
 }
 
 void AppearancePage::onWallpaperChosen(const std::optional<std::string>& path) {
@@ -375,7 +377,7 @@ void AppearancePage::onWallpaperChosen(const std::optional<std::string>& path) {
     return;
   }
   if (auto message = state_.changeBgImagePath(*path))
-    if (hasCtx() && ctx().showSnackBar) ctx().showSnackBar(*message);
+    if (context_.showSnackBar) context_.showSnackBar(*message);
 }
 
 }  // namespace tw::ui

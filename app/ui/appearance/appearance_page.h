@@ -16,6 +16,7 @@
 #include "core/log/logger.h"
 #include "state/appearance_state.h"
 #include "ui/observe.h"
+#include "ui/ui_context.h"
 
 namespace Gtk {
 class Box;
@@ -33,7 +34,7 @@ int bgAlphaFromPercent(double percent);
 
 class AppearancePage : public Gtk::ScrolledWindow {
  public:
-  explicit AppearancePage(AppearanceState& state);
+  AppearancePage(UiContext& context, AppearanceState& state);
   ~AppearancePage() override;
 
   // The swatches in page order: the custom palette first when one is saved.
@@ -67,6 +68,7 @@ class AppearancePage : public Gtk::ScrolledWindow {
   Gtk::Button* makeSwatch(const ThemeColors& colors, const std::string& name);
   void closeColorDialog();
 
+  UiContext& context_;
   AppearanceState& state_;
   Gtk::Box* content_ = nullptr;
   std::vector<Gtk::Button*> swatches_;

@@ -20,8 +20,9 @@ Logger& logger() {
 
 }  // namespace
 
-AppearanceTheme::AppearanceTheme(AppearanceState& state, theme::ThemeSheet& sheet)
-    : state_(state), sheet_(sheet), sub_(state, [this] { apply(); }) {
+AppearanceTheme::AppearanceTheme(AppearanceState& state, theme::ThemeSheet& sheet,
+                                 Gtk::Window* window)
+    : state_(state), sheet_(sheet), window_(window), sub_(state, [this] { apply(); }) {
   apply();
 }
 
@@ -59,7 +60,7 @@ void AppearanceTheme::apply() {
   }
   sheet_.apply(state_.colors(), state_.fontFamily(), decor);
   // Pictures read the corner radii when they draw.
-  if (hasCtx() && ctx().window) ctx().window->queue_draw();
+  if (window_) window_->queue_draw();
 }
 
 }  // namespace tw::ui

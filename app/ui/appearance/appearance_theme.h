@@ -3,6 +3,8 @@
 // notification recolours the window (palette, font, wallpaper) at once and
 // redraws the pictures with the current corner radii.
 
+#include <gtkmm/window.h>
+
 #include <optional>
 #include <string>
 
@@ -19,7 +21,8 @@ namespace ui {
 class AppearanceTheme {
  public:
   // Applies the current look now and on every change.
-  AppearanceTheme(AppearanceState& state, theme::ThemeSheet& sheet);
+  // `window` is redrawn after every change; may be null.
+  AppearanceTheme(AppearanceState& state, theme::ThemeSheet& sheet, Gtk::Window* window);
   void apply();
 
   // The file:// address of a wallpaper that loads; logs why one does not.
@@ -28,6 +31,7 @@ class AppearanceTheme {
  private:
   AppearanceState& state_;
   theme::ThemeSheet& sheet_;
+  Gtk::Window* window_;
   // The last wallpaper checked, so that recolouring does not read it again.
   std::optional<std::string> checkedPath_;
   std::optional<std::string> checkedUri_;

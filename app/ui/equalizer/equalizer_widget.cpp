@@ -14,9 +14,9 @@
 #include <cstdio>
 
 #include "core/log/logger.h"
-#include "state/app_state.h"
 #include "core/texts/lang.h"
 #include "playback/equalizer/equalizer_control.h"
+#include "state/app_state.h"
 #include "ui/inputs/checkbox_input.h"
 #include "ui/inputs/select_input.h"
 #include "ui/ui_context.h"
@@ -26,8 +26,8 @@ namespace tw::ui {
 
 namespace {
 
-EqualizerControl& equalizer() {
-  return ctx().appState->equalizer();
+EqualizerControl& equalizer(UiContext& context) {
+  return context.appState->equalizer();
 }
 
 // A field of the settings; null when it is missing.
@@ -37,8 +37,8 @@ const EqualizerControl::Json& field(const EqualizerControl::Json& settings, cons
   return it == settings.end() ? kMissing : *it;
 }
 
-std::optional<int> bandCount() {
-  const auto& numBands = field(equalizer().eqSettings(), "numBands");
+std::optional<int> bandCount(UiContext& context) {
+  const auto& numBands = field(equalizer(context).eqSettings(), "numBands");
   if (!numBands.is_number_integer()) return std::nullopt;
   return numBands.get<int>();
 }
@@ -56,8 +56,7 @@ std::optional<EqPreset> presetByName(const std::string& name) {
 
 // Awaits `operation` (logging its failure) and runs `next` if its widget still
 // exists: a dialog may close while the engine works.
-Task<void> thenIfAliveAsync(Task<void> operation, LifetimeToken alive,
-                            std::function<void()> next) {
+Task<void> thenIfAliveAsync(Task<void> operation, LifetimeToken alive, std::function<void()> next) {
   std::string failure;
   try {
     co_await operation;
@@ -173,13 +172,14 @@ void EqSlider::commit() {
 
 // ---- EqualizerWidget --------------------------------------------------------
 
-EqualizerWidget::EqualizerWidget() : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0) {
+EqualizerWidget::EqualizerWidget(UiContext& context)
+    : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0), context_(context) {
   set_border_width(8);
   build();
   // Opened before the start-up configuration ended (or it was redone): show
   // the outcome once it changes.
-  appStateSub_ = Subscription(*ctx().appState, [this] {
-    if (equalizer().eqSettings().empty() != errored_) build();
+  appStateSub_ = Subscription(*context_.appState, [this] {
+    if (equalizer(context_).eqSettings().empty() != errored_) build();
   });
 }
 
@@ -194,7 +194,7 @@ void EqualizerWidget::build() {
   presets_ = nullptr;
   sliders_.clear();
 
-  const auto& settings = equalizer().eqSettings();
+  const auto& settings = equalizer(context_).eqSettings();
   errored_ = settings.empty();
   auto* body = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 10);
   body_ = body;
@@ -216,7 +216,7 @@ void EqualizerWidget::build() {
   CheckboxInputOptions enabledOptions;
   enabledOptions.initial = settings.value("isEnabled", false);
   enabledOptions.onChanged = [this](bool enabled) {
-    after(equalizer().setEnabledAsync(enabled), [] {});
+    after(equalizer(context_).setEnabledAsync(enabled), [] {});
     return true;
   };
   enabled_ = Gtk::make_managed<CheckboxInput>(std::move(enabledOptions));
@@ -224,14 +224,14 @@ void EqualizerWidget::build() {
   titleRow->pack_end(*enabled_, false, false);
   body->pack_start(*titleRow, false, false);
 
-  const int numBands = bandCount().value_or(0);
+  const int numBands = bandCount(context_).value_or(0);
   if (numBands == 10 || numBands == 5) {
     SelectInputOptions presetOptions;
     for (EqPreset preset : kAllEqPresets)
       presetOptions.elements.push_back(
           {std::string(toString(preset)), displayName(preset, lang())});
     presetOptions.initial =
-        std::string(toString(equalizer().findPreset().value_or(EqPreset::custom)));
+        std::string(toString(equalizer(context_).findPreset().value_or(EqPreset::custom)));
     presetOptions.isDense = true;
     presetOptions.onSelect = [this](const InputValue& value) {
       if (auto preset = presetByName(inputValueText(value))) choosePreset(*preset);
@@ -268,24 +268,25 @@ void EqualizerWidget::build() {
 }
 
 void EqualizerWidget::refresh() {
-  if (errored_ || equalizer().eqSettings().empty()) return;
-  const auto& settings = equalizer().eqSettings();
+  if (errored_ || equalizer(context_).eqSettings().empty()) return;
+  const auto& settings = equalizer(context_).eqSettings();
   const auto& bands = field(settings, "bands");
   for (size_t i = 0; bands.is_array() && i < sliders_.size() && i < bands.size(); ++i)
     sliders_[i]->setGain(bands[i].value("gain", 0.0));
   if (presets_)
-    presets_->setValue(std::string(toString(equalizer().findPreset().value_or(EqPreset::custom))));
+    presets_->setValue(
+        std::string(toString(equalizer(context_).findPreset().value_or(EqPreset::custom))));
   if (enabled_) enabled_->setInitial(settings.value("isEnabled", false));
 }
 
 void EqualizerWidget::commitBand(int band, double gain) {
   gLogger.log("Equalizer: band " + std::to_string(band) + " = " + toText(gain));
-  after(equalizer().setBandGainAsync(band, gain), [this] { refresh(); });
+  after(equalizer(context_).setBandGainAsync(band, gain), [this] { refresh(); });
 }
 
 void EqualizerWidget::choosePreset(EqPreset preset) {
   gLogger.log("Equalizer: preset " + std::string(toString(preset)));
-  after(equalizer().choosePresetAsync(preset), [this] { refresh(); });
+  after(equalizer(context_).choosePresetAsync(preset), [this] { refresh(); });
 }
 
 void EqualizerWidget::after(Task<void> operation, std::function<void()> then) {
@@ -294,15 +295,15 @@ void EqualizerWidget::after(Task<void> operation, std::function<void()> then) {
 
 // ---- Dialog and panel -------------------------------------------------------
 
-void showEqualizerDialog() {
+void showEqualizerDialog(UiContext& context) {
   auto* dialog = new Gtk::Dialog();
   dialog->set_modal(true);
-  if (ctx().window) dialog->set_transient_for(*ctx().window);
+  if (context.window) dialog->set_transient_for(*context.window);
   dialog->set_position(Gtk::WIN_POS_CENTER_ON_PARENT);
   dialog->get_style_context()->add_class("tw-popup");
-  auto [width, height] = calcEqSizes(bandCount());
+  auto [width, height] = calcEqSizes(bandCount(context));
   dialog->set_default_size(width, height);
-  dialog->get_content_area()->pack_start(*Gtk::make_managed<EqualizerWidget>(), true, true);
+  dialog->get_content_area()->pack_start(*Gtk::make_managed<EqualizerWidget>(context), true, true);
   dialog->signal_response().connect([dialog](int) {
     dialog->hide();
     Glib::signal_idle().connect_once([dialog] { delete dialog; });
@@ -328,7 +329,7 @@ class EqualizerPanel : public Gtk::EventBox {
  public:
   static inline EqualizerPanel* current = nullptr;
 
-  explicit EqualizerPanel(const EqPanelPlacement& placement) {
+  EqualizerPanel(UiContext& context, const EqPanelPlacement& placement) {
     set_visible_window(false);
     set_halign(Gtk::ALIGN_FILL);
     set_valign(Gtk::ALIGN_FILL);
@@ -341,7 +342,7 @@ class EqualizerPanel : public Gtk::EventBox {
     card_->set_margin_top(placement.top);
     // Clicks inside the card stay there.
     card_->signal_button_press_event().connect([](GdkEventButton*) { return true; });
-    card_->add(*Gtk::make_managed<EqualizerWidget>());
+    card_->add(*Gtk::make_managed<EqualizerWidget>(context));
     add(*card_);
     add_events(Gdk::BUTTON_PRESS_MASK);
     signal_button_press_event().connect([](GdkEventButton*) {
@@ -362,16 +363,16 @@ class EqualizerPanel : public Gtk::EventBox {
 
 }  // namespace
 
-void showEqualizerPanel(double clickX, double clickY) {
+void showEqualizerPanel(UiContext& context, double clickX, double clickY) {
   closeEqualizerPanel();
-  if (!ctx().overlay) {
+  if (!context.overlay) {
     gLogger.error("showEqualizerPanel(): the window has no overlay");
     return;
   }
-  auto placement = placeEqualizerPanel(clickY, calcEqSizes(bandCount()));
+  auto placement = placeEqualizerPanel(clickY, calcEqSizes(bandCount(context)));
   gLogger.view("equalizer panel at " + toText(clickX) + ", " + toText(clickY));
-  auto* panel = Gtk::make_managed<EqualizerPanel>(placement);
-  ctx().overlay->add_overlay(*panel);
+  auto* panel = Gtk::make_managed<EqualizerPanel>(context, placement);
+  context.overlay->add_overlay(*panel);
   panel->show_all();
 }
 

@@ -16,6 +16,7 @@
 #include "core/async/task.h"
 #include "playback/equalizer/eq_presets.h"
 #include "ui/observe.h"
+#include "ui/ui_context.h"
 
 namespace Gtk {
 class Label;
@@ -69,7 +70,7 @@ class EqSlider : public Gtk::Box {
 
 class EqualizerWidget : public Gtk::Box {
  public:
-  EqualizerWidget();
+  explicit EqualizerWidget(UiContext& context);
   ~EqualizerWidget() override;
 
   // Shows the error text: the equalizer could not be configured.
@@ -94,12 +95,13 @@ class EqualizerWidget : public Gtk::Box {
   SelectInput* presets_ = nullptr;
   std::vector<EqSlider*> sliders_;
   // Work that outlives the widget checks this before touching it.
+  UiContext& context_;
   Lifetime lifetime_;
   Subscription appStateSub_;
 };
 
 // A dialog holding the screen (the narrow playback page).
-void showEqualizerDialog();
+void showEqualizerDialog(UiContext& context);
 
 // Where the floating panel goes in the window: its top, and its right edge
 // kEqPanelRightGap from the window's right.
@@ -114,7 +116,7 @@ EqPanelPlacement placeEqualizerPanel(double clickY, std::pair<int, int> size);
 
 // A floating panel over the window (the wide bottom bar); the click point is
 // in window coordinates. A click outside the panel closes it.
-void showEqualizerPanel(double clickX, double clickY);
+void showEqualizerPanel(UiContext& context, double clickX, double clickY);
 void closeEqualizerPanel();
 bool isEqualizerPanelOpen();
 // The panel's card, null when closed.

@@ -25,19 +25,19 @@ bool isWideContent(const Config& config, int windowWidth) {
 PaneFractions PaneFractions::fromConfig(const Config& config) {
   PaneFractions f;
   // A hand-edited setting of the wrong type falls back to the default.
-  auto number = [&](const char* key, double fallback) {
+  auto number = [&](const Setting<double>& setting, double fallback) {
     try {
-      return config.getNumber(key).value_or(fallback);
+      return config.get(setting).value_or(fallback);
     } catch (const std::exception&) {
       return fallback;
     }
   };
-  f.sidebar =
-      std::clamp(number("sidebarWidthPercentage", kSidebarDefault), kSidebarMin, kSidebarMax);
+  f.sidebar = std::clamp(number(settings::sidebarWidthPercentage, kSidebarDefault), kSidebarMin,
+                         kSidebarMax);
   f.rightPanel =
-      std::clamp(number("rightPanelWidthPercentage", kRightDefault), kRightMin, kRightMax);
+      std::clamp(number(settings::rightPanelWidthPercentage, kRightDefault), kRightMin, kRightMax);
   try {
-    f.isRightPanelOpen = config.getBool("isRightPanelOpen").value_or(true);
+    f.isRightPanelOpen = config.value(settings::isRightPanelOpen);
   } catch (const std::exception&) {
     f.isRightPanelOpen = true;
   }

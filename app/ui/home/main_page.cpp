@@ -64,7 +64,7 @@ MainPage::MainPage(UiContext& context) : context_(context) {
   add_overlay(*selection);
   selectionBar_ = selection;
 
-  sheet_ = Gtk::make_managed<BottomControls>();
+  sheet_ = Gtk::make_managed<BottomControls>(context_);
   sheet_->set_valign(Gtk::ALIGN_END);
   sheet_->set_no_show_all(true);
   add_overlay(*sheet_);

@@ -56,7 +56,7 @@ MainPageWide::MainPageWide(UiContext& context)
       [this] { return fractions_.sidebar; }, [this] { return fractions_.rightPanel; });
   pack_start(*panes_, true, true);
 
-  pack_start(*Gtk::make_managed<BottomControlsWide>(), false, false);
+  pack_start(*Gtk::make_managed<BottomControlsWide>(context_), false, false);
 
   appSub_ = Subscription(*context_.appState, [this] { refreshHeader(); });
   refreshHeader();
@@ -171,7 +171,7 @@ void MainPageWide::dragSidebar(double start, double dx, bool done) {
   fractions_.sidebar = dragFraction(start, dx, std::max(width_, 1), PaneFractions::kSidebarMin,
                                     PaneFractions::kSidebarMax);
   applyWidths();
-  if (done) context_.config->saveProperty("sidebarWidthPercentage", fractions_.sidebar);
+  if (done) context_.config->save(settings::sidebarWidthPercentage, fractions_.sidebar);
 }
 
 void MainPageWide::dragRightPanel(double start, double dx, bool done) {
@@ -179,12 +179,12 @@ void MainPageWide::dragRightPanel(double start, double dx, bool done) {
   fractions_.rightPanel = dragFraction(start, -dx, std::max(width_, 1), PaneFractions::kRightMin,
                                        PaneFractions::kRightMax);
   applyWidths();
-  if (done) context_.config->saveProperty("rightPanelWidthPercentage", fractions_.rightPanel);
+  if (done) context_.config->save(settings::rightPanelWidthPercentage, fractions_.rightPanel);
 }
 
 void MainPageWide::toggleRightPanel() {
   fractions_.isRightPanelOpen = !fractions_.isRightPanelOpen;
-  context_.config->saveProperty("isRightPanelOpen", fractions_.isRightPanelOpen);
+  context_.config->save(settings::isRightPanelOpen, fractions_.isRightPanelOpen);
   gLogger.view("(Wide) Right panel toggled");
   panelToggle_->set_image(
       *icons::makeIcon(fractions_.isRightPanelOpen ? icons::kPanelOpen : icons::kPanelClosed, 20));

@@ -80,9 +80,9 @@ void PageBody::rebuild(const Shown& shown) {
     // The page is built only when no guard replaces it.
     content_ = addGuardsToPageBody([this] { return buildSourceContents(); });
   } else if (shown.page == Pages::appearance && context_.appearance) {
-    content_ = Gtk::make_managed<AppearancePage>(*context_.appearance);
+    content_ = Gtk::make_managed<AppearancePage>(context_, *context_.appearance);
   } else if (shown.page == Pages::settings && context_.keyboard) {
-    content_ = Gtk::make_managed<SettingsPage>(context_.keyboard->bindings(),
+    content_ = Gtk::make_managed<SettingsPage>(context_, context_.keyboard->bindings(),
                                                context_.keyboard->keyboard());
   } else if (shown.page == Pages::plugins && context_.pluginsPages) {
     AppState* app = context_.appState;

@@ -60,8 +60,8 @@ Gtk::Widget* makeSpace(int height) {
 
 }  // namespace
 
-LyricsView::LyricsView(LyricsProvider* provider)
-    : Gtk::Box(Gtk::ORIENTATION_VERTICAL), provider_(provider) {
+LyricsView::LyricsView(UiContext& context, LyricsProvider* provider)
+    : Gtk::Box(Gtk::ORIENTATION_VERTICAL), context_(context), provider_(provider) {
   scroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   scroller_.add(content_);
   pack_start(scroller_, true, true);
@@ -95,8 +95,8 @@ LyricsView::LyricsView(LyricsProvider* provider)
       [this](Gtk::Allocation& allocation) { onWidthChanged(allocation.get_width()); });
 
   show_all_children();
-  watch_ = std::make_unique<PlaybackWatch>([this] { onPlaybackChanged(); },
-                                           [this] { updatePosition(); });
+  watch_ = std::make_unique<PlaybackWatch>(
+      context_, [this] { onPlaybackChanged(); }, [this] { updatePosition(); });
 }
 
 LyricsView::~LyricsView() {
@@ -118,7 +118,7 @@ std::string LyricsView::messageText() const {
 void LyricsView::onPlaybackChanged() {
   // Null while the queue has no current track (not the controller's
   // placeholder, which has no lyrics to ask for).
-  auto track = watch_ ? watch_->snapshot().track : PlaybackSnapshot::of(ctx().playback()).track;
+  auto track = watch_ ? watch_->snapshot().track : PlaybackSnapshot::of(context_.playback()).track;
   if (trackKnown_ && track == track_) return;
   trackKnown_ = true;
   track_ = std::move(track);
@@ -272,7 +272,7 @@ void LyricsView::rebuild() {
 void LyricsView::updatePosition() {
   if (shown_ != Shown::synced || lines_.empty()) return;
   const auto position =
-      std::chrono::milliseconds(ctx().playback().progressCounter().currMillisecs());
+      std::chrono::milliseconds(context_.playback().progressCounter().currMillisecs());
   const int idx = currentLyricsLineIdx(lines_, position);
   if (idx == currIdx_) return;
   markCurrent(idx);
@@ -333,7 +333,7 @@ void LyricsView::onLineTapped(int idx) {
   logger_.log("tap [" + std::to_string(idx) + "]");
   resumeTimer_.stop();
   autoScroll_ = true;
-  auto& playback = ctx().playback();
+  auto& playback = context_.playback();
   const auto end = playback.progressCounter().end();
   // Half a millisecond over: the controller truncates ratio × end, which must
   // land on the line's time and not just before it (the previous line).

@@ -22,6 +22,7 @@
 #include "playback/lyrics/lyrics_provider.h"
 #include "ui/frame_animation.h"
 #include "ui/playback/playback_watch.h"
+#include "ui/ui_context.h"
 
 namespace Gtk {
 class Label;
@@ -40,7 +41,7 @@ class LyricsView : public Gtk::Box {
 
   // `provider` may be null (no lyrics source): the view then shows that
   // there are no lyrics. It must outlive the view.
-  explicit LyricsView(LyricsProvider* provider);
+  LyricsView(UiContext& context, LyricsProvider* provider);
   ~LyricsView() override;
 
   // Shows `lyrics` (nothing = "no lyrics") until the track changes.
@@ -77,6 +78,7 @@ class LyricsView : public Gtk::Box {
   int measure(const std::string& text, int width, double size);
   int textWidth() const;
 
+  UiContext& context_;
   LyricsProvider* provider_;
   Gtk::ScrolledWindow scroller_;
   Gtk::Box content_{Gtk::ORIENTATION_VERTICAL};

@@ -40,9 +40,9 @@ double sheetSnapTarget(double sheetFraction, double collapsedFraction, double ve
   return sheetFraction >= (collapsedFraction + 1) / 2 ? 1 : collapsedFraction;
 }
 
-ProgressLine::ProgressLine()
-    : watch_({}, [this] {
-        ratio_ = std::clamp(ctx().playback().progressRatio(), 0.0, 1.0);
+ProgressLine::ProgressLine(UiContext& context)
+    : watch_(context, {}, [this, &context] {
+        ratio_ = std::clamp(context.playback().progressRatio(), 0.0, 1.0);
         queue_draw();
       }) {
   get_style_context()->add_class("tw-progress-line");
@@ -56,16 +56,18 @@ bool ProgressLine::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
   return true;
 }
 
-BottomControls::BottomControls()
-    : body_([this] { closeSheet(); }),
+BottomControls::BottomControls(UiContext& context)
+    : context_(context),
+      body_(context, [this] { closeSheet(); }),
       barColumn_(Gtk::ORIENTATION_VERTICAL),
+      progress_(context),
       barRow_(Gtk::ORIENTATION_HORIZONTAL, 8),
-      description_(false),
-      barButtons_(TransportOptions{.iconSize = 22,
-                                   .playIconSize = 30,
-                                   .disableWhileIdle = false,
-                                   .tellSource = false,
-                                   .narrowSet = true}) {
+      description_(context, false),
+      barButtons_(context, TransportOptions{.iconSize = 22,
+                                            .playIconSize = 30,
+                                            .disableWhileIdle = false,
+                                            .tellSource = false,
+                                            .narrowSet = true}) {
   set_hexpand(true);
   set_halign(Gtk::ALIGN_FILL);
   set_valign(Gtk::ALIGN_END);
@@ -100,7 +102,7 @@ BottomControls::BottomControls()
         [this, fromBar = fromBar](double, double) { dragEnd(fromBar); });
   }
 
-  AppState& app = *ctx().appState;
+  AppState& app = *context_.appState;
   app.closeControlsSheet = CloseSheet{this};
   appSub_ = Subscription(app, [this] { checkAppState(); });
   relayout();
@@ -111,8 +113,8 @@ BottomControls::~BottomControls() {
   parentAllocation_.disconnect();
   marginChange_.disconnect();
   pendingSize_.disconnect();
-  if (!hasCtx() || !ctx().appState) return;
-  auto& closer = ctx().appState->closeControlsSheet;
+  if (!context_.appState) return;
+  auto& closer = context_.appState->closeControlsSheet;
   if (auto* mine = closer.target<CloseSheet>(); mine && mine->sheet == this) closer = nullptr;
 }
 
@@ -122,7 +124,7 @@ void BottomControls::setCollapsedFraction(double fraction) {
   collapsed_ = fraction;
   if (wasCollapsed || fraction_ < collapsed_) fraction_ = collapsed_;
   relayout();
-  ctx().appState->onControlsSheetSize(fraction_, collapsed_);
+  context_.appState->onControlsSheetSize(fraction_, collapsed_);
 }
 
 void BottomControls::setBottomInset(int pixels) {
@@ -148,7 +150,7 @@ void BottomControls::setFraction(double fraction) {
   if (fraction == fraction_) return;
   fraction_ = fraction;
   relayout();
-  ctx().appState->onControlsSheetSize(fraction_, collapsed_);
+  context_.appState->onControlsSheetSize(fraction_, collapsed_);
 }
 
 void BottomControls::animateTo(double target, int ms, bool overshoot) {
@@ -215,7 +217,7 @@ void BottomControls::relayout() {
 }
 
 void BottomControls::checkAppState() {
-  if (ctx().appState->controlsSheetDegree != OpenDegree::closed) return;
+  if (context_.appState->controlsSheetDegree != OpenDegree::closed) return;
   if (fraction_ <= collapsed_ + kEpsilon) return;
   stopAnimation();
   drag_.cancel();

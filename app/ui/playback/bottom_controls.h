@@ -22,6 +22,7 @@
 #include "ui/playback/sheet_drag.h"
 #include "ui/playback/track_description.h"
 #include "ui/playback/transport_buttons.h"
+#include "ui/ui_context.h"
 
 namespace tw::ui {
 
@@ -36,7 +37,7 @@ double sheetSnapTarget(double sheetFraction, double collapsedFraction, double ve
 // The 1-pixel line over the collapsed bar, filled to the position.
 class ProgressLine : public Gtk::DrawingArea {
  public:
-  ProgressLine();
+  explicit ProgressLine(UiContext& context);
   double ratio() const { return ratio_; }
 
  protected:
@@ -53,7 +54,7 @@ class BottomControls : public Gtk::Layout {
   static constexpr int kOpenMs = 200;
   static constexpr double kDefaultCollapsed = 0.1;
 
-  BottomControls();
+  explicit BottomControls(UiContext& context);
   ~BottomControls() override;
 
   void setCollapsedFraction(double fraction);
@@ -97,6 +98,7 @@ class BottomControls : public Gtk::Layout {
   int screenWidth_ = 0;
   int screenHeight_ = 0;
 
+  UiContext& context_;
   PlaybackControlsBody body_;
   Gtk::EventBox bar_;
   Gtk::Box barColumn_;

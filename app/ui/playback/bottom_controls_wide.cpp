@@ -50,18 +50,19 @@ std::pair<double, double> pointInWindow(Gtk::Widget& widget) {
   return {double(x), double(y)};
 }
 
-BottomControlsWide::BottomControlsWide()
+BottomControlsWide::BottomControlsWide(UiContext& context)
     : Gtk::Box(Gtk::ORIENTATION_VERTICAL),
-      slider_(1, 6),
+      context_(context),
+      slider_(context, 1, 6),
       row_(Gtk::ORIENTATION_HORIZONTAL),
-      description_(true),
-      transport_(TransportOptions{.iconSize = 20,
-                                  .playIconSize = 30,
-                                  .disableWhileIdle = true,
-                                  .tellSource = false,
-                                  .narrowSet = false}),
+      description_(context, true),
+      transport_(context, TransportOptions{.iconSize = 20,
+                                           .playIconSize = 30,
+                                           .disableWhileIdle = true,
+                                           .tellSource = false,
+                                           .narrowSet = false}),
       right_(Gtk::ORIENTATION_HORIZONTAL, 4),
-      volume_(!ctx().appState->isWide) {
+      volume_(context, !context.appState->isWide) {
   get_style_context()->add_class("tw-bottom-bar");
   // The transport stays in the middle without making the three parts equal:
   // equal parts would need three times the widest one, which kept the window
@@ -77,10 +78,10 @@ BottomControlsWide::BottomControlsWide()
   iconButton(more_, icons::kMore, lang().kb__show_current_item_dialog);
   equalizer_.signal_clicked().connect([this] {
     auto [x, y] = pointInWindow(equalizer_);
-    showEqualizerPanel(x, y);
+    showEqualizerPanel(context_, x, y);
   });
   more_.signal_clicked().connect(
-      [] { showCurrItemDialog(ctx().playback().getCurrentMusicItem()); });
+      [this] { showCurrItemDialog(context_.playback().getCurrentMusicItem()); });
 
   right_.pack_start(volume_, false, false);
   right_.pack_start(equalizer_, false, false);
@@ -91,14 +92,14 @@ BottomControlsWide::BottomControlsWide()
   pack_start(slider_, false, false);
   pack_start(row_, false, false);
 
-  selectionSub_ = Subscription(*ctx().selection, [this] { redrawSelection(); });
-  appSub_ = Subscription(*ctx().appState,
-                         [this] { volume_.setAlwaysShowSlider(!ctx().appState->isWide); });
+  selectionSub_ = Subscription(*context_.selection, [this] { redrawSelection(); });
+  appSub_ = Subscription(*context_.appState,
+                         [this] { volume_.setAlwaysShowSlider(!context_.appState->isWide); });
   redrawSelection();
 }
 
 void BottomControlsWide::redrawSelection() {
-  more_.set_sensitive(ctx().selection->count() == 0);
+  more_.set_sensitive(context_.selection->count() == 0);
 }
 
 }  // namespace tw::ui

@@ -11,6 +11,7 @@
 #include "ui/playback/track_description.h"
 #include "ui/playback/transport_buttons.h"
 #include "ui/playback/volume_controls.h"
+#include "ui/ui_context.h"
 
 namespace tw::ui {
 
@@ -20,7 +21,7 @@ std::pair<double, double> pointInWindow(Gtk::Widget& widget);
 
 class BottomControlsWide : public Gtk::Box {
  public:
-  BottomControlsWide();
+  explicit BottomControlsWide(UiContext& context);
 
   PlaybackSlider& slider() { return slider_; }
   TrackDescription& description() { return description_; }
@@ -31,6 +32,7 @@ class BottomControlsWide : public Gtk::Box {
  private:
   void redrawSelection();
 
+  UiContext& context_;
   PlaybackSlider slider_;
   Gtk::Box row_;
   TrackDescription description_;

@@ -10,11 +10,11 @@
 
 namespace tw::ui {
 
-CoverGuarded::CoverGuarded(std::shared_ptr<MusicItem> track, int size, Corners radius,
-                           double warningFraction)
-    : ThumbnailWithLoader(track, size, radius, warningFraction),
+CoverGuarded::CoverGuarded(UiContext& context, std::shared_ptr<MusicItem> track, int size,
+                           Corners radius, double warningFraction)
+    : ThumbnailWithLoader(context.thumbnails, track, size, radius, warningFraction),
       track_(std::move(track)),
-      watch_([this] { redraw(); }) {}
+      watch_(context, [this] { redraw(); }) {}
 
 void CoverGuarded::setTrack(std::shared_ptr<MusicItem> track) {
   track_ = track;
@@ -45,8 +45,8 @@ namespace {
 std::unique_ptr<CoverDialog> gCoverDialog;
 }
 
-CoverDialog::CoverDialog(std::shared_ptr<MusicItem> track)
-    : picture_(std::move(track), kSize, kCoverRadius) {
+CoverDialog::CoverDialog(UiContext& context, std::shared_ptr<MusicItem> track)
+    : picture_(context.thumbnails, std::move(track), kSize, kCoverRadius) {
   set_decorated(false);
   set_resizable(false);
   set_skip_taskbar_hint(true);
@@ -60,16 +60,16 @@ CoverDialog::CoverDialog(std::shared_ptr<MusicItem> track)
   get_style_context()->add_provider(transparent_, GTK_STYLE_PROVIDER_PRIORITY_APPLICATION + 1);
   add_events(Gdk::BUTTON_PRESS_MASK | Gdk::KEY_PRESS_MASK);
   add(picture_);
-  if (hasCtx() && ctx().window) {
-    set_transient_for(*ctx().window);
+  if (context.window) {
+    set_transient_for(*context.window);
     set_modal(true);
     set_position(Gtk::WIN_POS_CENTER_ON_PARENT);
   }
 }
 
-CoverDialog& CoverDialog::open(std::shared_ptr<MusicItem> track) {
+CoverDialog& CoverDialog::open(UiContext& context, std::shared_ptr<MusicItem> track) {
   closeCurrent();
-  gCoverDialog = std::make_unique<CoverDialog>(std::move(track));
+  gCoverDialog = std::make_unique<CoverDialog>(context, std::move(track));
   gCoverDialog->show_all();
   return *gCoverDialog;
 }

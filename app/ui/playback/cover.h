@@ -8,6 +8,7 @@
 
 #include "ui/playback/playback_watch.h"
 #include "ui/playback/thumbnail.h"
+#include "ui/ui_context.h"
 
 namespace tw::ui {
 
@@ -15,7 +16,7 @@ namespace tw::ui {
 // symbol (`warningFraction` of the size) when it could not be played.
 class CoverGuarded : public ThumbnailWithLoader {
  public:
-  CoverGuarded(std::shared_ptr<MusicItem> track, int size, Corners radius,
+  CoverGuarded(UiContext& context, std::shared_ptr<MusicItem> track, int size, Corners radius,
                double warningFraction = 0.6);
 
   void setTrack(std::shared_ptr<MusicItem> track);
@@ -31,10 +32,10 @@ class CoverDialog : public Gtk::Window {
  public:
   static constexpr int kSize = 500;
 
-  explicit CoverDialog(std::shared_ptr<MusicItem> track);
+  CoverDialog(UiContext& context, std::shared_ptr<MusicItem> track);
 
   // Opens the dialog over the main window for the track; one at a time.
-  static CoverDialog& open(std::shared_ptr<MusicItem> track);
+  static CoverDialog& open(UiContext& context, std::shared_ptr<MusicItem> track);
   static CoverDialog* current();
   static void closeCurrent();
 

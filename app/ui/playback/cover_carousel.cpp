@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "core/async/main_loop.h"
-#include "state/app_state.h"
 #include "playback/playback.h"
+#include "state/app_state.h"
 #include "ui/ui_context.h"
 
 namespace tw::ui {
@@ -21,10 +21,10 @@ constexpr double kTurnFraction = 0.2;
 
 }  // namespace
 
-Task<void> CoverCarousel::playAndTell(int page, bool next, CoverCarousel* self,
+Task<void> CoverCarousel::playAndTell(UiContext& context, int page, bool next, CoverCarousel* self,
                                       LifetimeToken alive) {
-  Playback& playback = ctx().playback();
-  AppState* app = ctx().appState;
+  Playback& playback = context.playback();
+  AppState* app = context.appState;
   auto playing = playback.playByIdx_n(page);
   co_await playing;
   if (app && playback.queue.hasValidIndex() && playback.queue.currentIdx() == page) {
@@ -45,8 +45,8 @@ bool currentEventRootPoint(double& x, double& y) {
   return ok;
 }
 
-CoverCarousel::CoverCarousel()
-    : watch_([this] { followQueue(); }) {
+CoverCarousel::CoverCarousel(UiContext& context)
+    : context_(context), watch_(context, [this] { followQueue(); }) {
   set_hexpand(true);
   set_size_request(-1, coverSize_);
   add_events(Gdk::BUTTON_PRESS_MASK | Gdk::BUTTON_RELEASE_MASK | Gdk::POINTER_MOTION_MASK |
@@ -128,7 +128,7 @@ void CoverCarousel::followQueue() {
 }
 
 void CoverCarousel::settleOn(int page) {
-  auto& playback = ctx().playback();
+  auto& playback = context_.playback();
   const int current = playback.queue.currentIdx();
   const int length = playback.queue.length();
   const bool neighbour =
@@ -139,13 +139,13 @@ void CoverCarousel::settleOn(int page) {
   }
   playing_ = true;
   slideTo(page, true);
-  playAndTell(page, page > current, this, lifetime_.token()).detach();
+  playAndTell(context_, page, page > current, this, lifetime_.token()).detach();
 }
 
 void CoverCarousel::afterPlay() {
   // Whatever is current now, also when the play was refused.
   playing_ = false;
-  const int current = ctx().playback().queue.currentIdx();
+  const int current = context_.playback().queue.currentIdx();
   if (current != shown_) slideTo(current, std::abs(current - shown_) == 1);
 }
 
@@ -196,7 +196,7 @@ void CoverCarousel::setScroll(double px) {
 }
 
 void CoverCarousel::rebuildPages() {
-  auto& queue = ctx().playback().queue;
+  auto& queue = context_.playback().queue;
   const auto& items = queue.items();
   // Drop pages that are far from the shown one or whose entry changed.
   for (auto it = pages_.begin(); it != pages_.end();) {
@@ -213,7 +213,8 @@ void CoverCarousel::rebuildPages() {
   if (shown_ >= 0) {
     for (int i = std::max(0, shown_ - 2); i <= std::min(int(items.size()) - 1, shown_ + 2); ++i) {
       if (pages_.count(i)) continue;
-      auto* page = Gtk::make_managed<CoverGuarded>(items[i], coverSize_, kCoverRadius, 0.4);
+      auto* page =
+          Gtk::make_managed<CoverGuarded>(context_, items[i], coverSize_, kCoverRadius, 0.4);
       pages_[i] = page;
       put(*page, 0, 0);
       page->show_all();
@@ -224,7 +225,7 @@ void CoverCarousel::rebuildPages() {
 
 void CoverCarousel::placePages() {
   const int width = std::max(1, pageWidth_);
-  const int length = ctx().playback().queue.length();
+  const int length = context_.playback().queue.length();
   set_size(std::max(1, length) * width, coverSize_);
   for (auto& [index, page] : pages_) move(*page, index * width + (width - coverSize_) / 2, 0);
 }

@@ -16,6 +16,7 @@
 #include "ui/frame_animation.h"
 #include "ui/playback/cover.h"
 #include "ui/playback/playback_watch.h"
+#include "ui/ui_context.h"
 
 namespace tw::ui {
 
@@ -23,7 +24,7 @@ class CoverCarousel : public Gtk::Layout {
  public:
   static constexpr int kSlideMs = 250;
 
-  CoverCarousel();
+  explicit CoverCarousel(UiContext& context);
   ~CoverCarousel() override;
 
   void setCoverSize(int size);
@@ -50,7 +51,8 @@ class CoverCarousel : public Gtk::Layout {
   void placePages();
   void rebuildPages();
   void afterPlay();
-  static Task<void> playAndTell(int page, bool next, CoverCarousel* self, LifetimeToken alive);
+  static Task<void> playAndTell(UiContext& context, int page, bool next, CoverCarousel* self,
+                                LifetimeToken alive);
 
   int coverSize_ = 200;
   int pageWidth_ = 0;
@@ -70,6 +72,7 @@ class CoverCarousel : public Gtk::Layout {
   double scrollAccum_ = 0;
   bool playing_ = false;
   Lifetime lifetime_;
+  UiContext& context_;
   PlaybackWatch watch_;
 };
 

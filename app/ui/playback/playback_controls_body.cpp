@@ -6,12 +6,12 @@
 
 #include <algorithm>
 
-#include "state/app_state.h"
-#include "state/appearance_state.h"
 #include "core/texts/lang.h"
 #include "core/utils/format.h"
 #include "input/selection_state.h"
 #include "playback/playback.h"
+#include "state/app_state.h"
+#include "state/appearance_state.h"
 #include "ui/actions/tap_handlers.h"
 #include "ui/equalizer/equalizer_widget.h"
 #include "ui/library/picture_cell.h"
@@ -39,19 +39,22 @@ int PlaybackControlsBody::coverSizeFor(int width, int height) {
   return std::max(16, std::min(width - kSideSpace, int(kCoverHeightShare * height)));
 }
 
-PlaybackControlsBody::PlaybackControlsBody(std::function<void()> collapse)
-    : collapseSheet_(std::move(collapse)),
+PlaybackControlsBody::PlaybackControlsBody(UiContext& context, std::function<void()> collapse)
+    : context_(context),
+      collapseSheet_(std::move(collapse)),
       column_(Gtk::ORIENTATION_VERTICAL),
       header_(Gtk::ORIENTATION_HORIZONTAL, 4),
-      slider_(6, 8),
+      carousel_(context),
+      slider_(context, 6, 8),
       times_(Gtk::ORIENTATION_HORIZONTAL),
-      transport_(TransportOptions{.iconSize = 26,
-                                  .playIconSize = 48,
-                                  .disableWhileIdle = false,
-                                  .tellSource = true,
-                                  .narrowSet = false}),
+      transport_(context, TransportOptions{.iconSize = 26,
+                                           .playIconSize = 48,
+                                           .disableWhileIdle = false,
+                                           .tellSource = true,
+                                           .narrowSet = false}),
       queueSlot_(Gtk::ORIENTATION_VERTICAL),
-      watch_([this] { redraw(); }, [this] { redrawPosition(); }) {
+      watch_(
+          context, [this] { redraw(); }, [this] { redrawPosition(); }) {
   get_style_context()->add_class("tw-bottom-sheet");
   add_events(Gdk::BUTTON_PRESS_MASK | Gdk::BUTTON_RELEASE_MASK | Gdk::POINTER_MOTION_MASK);
 
@@ -61,9 +64,9 @@ PlaybackControlsBody::PlaybackControlsBody(std::function<void()> collapse)
   collapse_.signal_clicked().connect([this] {
     if (collapseSheet_) collapseSheet_();
   });
-  equalizer_.signal_clicked().connect([] { showEqualizerDialog(); });
+  equalizer_.signal_clicked().connect([this] { showEqualizerDialog(context_); });
   more_.signal_clicked().connect(
-      [] { showCurrItemDialog(ctx().playback().getCurrentMusicItem()); });
+      [this] { showCurrItemDialog(context_.playback().getCurrentMusicItem()); });
   header_.set_margin_start(8);
   header_.set_margin_end(8);
   header_.set_margin_top(8);
@@ -121,13 +124,13 @@ PlaybackControlsBody::PlaybackControlsBody(std::function<void()> collapse)
   layers_.add(column_);
   // Over the page, not in its column: the opened sheet covers the page
   // without making the page any taller.
-  queueSheet_ = Gtk::make_managed<DraggableQueue>(ctx());
+  queueSheet_ = Gtk::make_managed<DraggableQueue>(context_);
   layers_.add_overlay(*queueSheet_);
   add(layers_);
 
-  selectionSub_ = Subscription(*ctx().selection,
-                               [this] { more_.set_sensitive(ctx().selection->count() == 0); });
-  more_.set_sensitive(ctx().selection->count() == 0);
+  selectionSub_ = Subscription(*context_.selection,
+                               [this] { more_.set_sensitive(context_.selection->count() == 0); });
+  more_.set_sensitive(context_.selection->count() == 0);
 }
 
 void PlaybackControlsBody::setScreenSize(int width, int height) {
@@ -138,29 +141,29 @@ void PlaybackControlsBody::setScreenSize(int width, int height) {
 
 void PlaybackControlsBody::tapArtist() {
   if (collapseSheet_) collapseSheet_();
-  auto& playback = ctx().playback();
+  auto& playback = context_.playback();
   if (!playback.queue.hasValidIndex()) return;
   auto track = playback.getCurrentMusicItem();
-  ctx()
-      .appState
+  context_.appState
       ->triggerSourceEvent(track->sourceId(), "TapArtistTitle",
                            Json{{"musicItem", track->toJson()}})
       .detach();
 }
 
 void PlaybackControlsBody::redraw() {
-  auto track = ctx().playback().getCurrentMusicItem();
+  auto track = context_.playback().getCurrentMusicItem();
   title_.setText(track->title());
   artist_.setText(track->artistName());
   duration_.set_text(formatDuration(track->duration()));
 }
 
 void PlaybackControlsBody::redrawPosition() {
-  position_.set_text(ctx().playback().progressFormatted());
+  position_.set_text(context_.playback().progressFormatted());
 }
 
-std::optional<std::pair<std::uint32_t, std::uint32_t>> PlaybackControlsBody::ambientGradient() {
-  const AppearanceState* look = hasCtx() ? ctx().appearance : nullptr;
+std::optional<std::pair<std::uint32_t, std::uint32_t>> PlaybackControlsBody::ambientGradient()
+    const {
+  const AppearanceState* look = context_.appearance;
   if (!look || look->ambientMode() == AmbientMode::off) return std::nullopt;
   return gradientOf(look->colors().bg);
 }

@@ -21,6 +21,7 @@
 #include "ui/playback/scrolling_text.h"
 #include "ui/playback/transport_buttons.h"
 #include "ui/queue/draggable_queue.h"
+#include "ui/ui_context.h"
 
 namespace tw::ui {
 
@@ -32,7 +33,7 @@ class PlaybackControlsBody : public Gtk::EventBox {
   static constexpr double kQueueStripShare = DraggableQueue::kCollapsedShare;
 
   // `collapse` animates the sheet back down.
-  explicit PlaybackControlsBody(std::function<void()> collapse);
+  PlaybackControlsBody(UiContext& context, std::function<void()> collapse);
 
   // The size of the space the sheet opens over.
   void setScreenSize(int width, int height);
@@ -56,7 +57,7 @@ class PlaybackControlsBody : public Gtk::EventBox {
 
   // The page's background when the colours follow the cover: a vertical
   // gradient (top, bottom) of the cover's colour; nothing otherwise.
-  static std::optional<std::pair<std::uint32_t, std::uint32_t>> ambientGradient();
+  std::optional<std::pair<std::uint32_t, std::uint32_t>> ambientGradient() const;
 
  protected:
   bool on_draw(const Cairo::RefPtr<Cairo::Context>& cr) override;
@@ -65,6 +66,7 @@ class PlaybackControlsBody : public Gtk::EventBox {
   void redraw();
   void redrawPosition();
 
+  UiContext& context_;
   std::function<void()> collapseSheet_;
   Gtk::Overlay layers_;
   Gtk::Box column_;

@@ -25,12 +25,14 @@ Task<void> seekThenFollow(Playback& playback, double ratio, std::weak_ptr<Playba
 
 }  // namespace
 
-PlaybackSlider::PlaybackSlider(int restThickness, int dragThickness)
+PlaybackSlider::PlaybackSlider(UiContext& context, int restThickness, int dragThickness)
     : DragScale(0.0, 1.0, 0.001),
+      context_(context),
       self_(std::make_shared<PlaybackSlider*>(this)),
-      watch_([this] { redraw(); }, [this] { redrawPosition(); }) {
+      watch_(
+          context, [this] { redraw(); }, [this] { redrawPosition(); }) {
   setThickness(restThickness, dragThickness);
-  setDragLabel([](double ratio) { return dragLabel(ratio); });
+  setDragLabel([this](double ratio) { return dragLabel(context_.playback(), ratio); });
   signalCommit.connect([this](double ratio) { seekTo(ratio); });
 }
 
@@ -38,24 +40,24 @@ PlaybackSlider::~PlaybackSlider() {
   *self_ = nullptr;
 }
 
-std::string PlaybackSlider::dragLabel(double ratio) {
-  auto duration = ctx().playback().getCurrentMusicItem()->duration();
+std::string PlaybackSlider::dragLabel(const Playback& playback, double ratio) {
+  auto duration = playback.getCurrentMusicItem()->duration();
   auto at = std::chrono::microseconds(static_cast<long long>(ratio * duration.count()));
   return "  " + formatDuration(at) + "  ";
 }
 
 void PlaybackSlider::redraw() {
-  set_sensitive(!ctx().playback().isIdle());
+  set_sensitive(!context_.playback().isIdle());
 }
 
 void PlaybackSlider::redrawPosition() {
   if (seeking_) return;
-  follow(ctx().playback().progressRatio());
+  follow(context_.playback().progressRatio());
 }
 
 void PlaybackSlider::seekTo(double ratio) {
   seeking_ = true;
-  seekThenFollow(ctx().playback(), ratio, self_, [](PlaybackSlider* s) {
+  seekThenFollow(context_.playback(), ratio, self_, [](PlaybackSlider* s) {
     if (s) s->afterSeek();
   }).detach();
 }

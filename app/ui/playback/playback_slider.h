@@ -6,6 +6,7 @@
 
 #include "ui/playback/drag_scale.h"
 #include "ui/playback/playback_watch.h"
+#include "ui/ui_context.h"
 
 namespace tw::ui {
 
@@ -13,7 +14,7 @@ class PlaybackSlider : public DragScale {
  public:
   // Track thickness at rest and while dragged (1 and 6 in the wide bar, 6 and
   // 8 on the playback page).
-  PlaybackSlider(int restThickness, int dragThickness);
+  PlaybackSlider(UiContext& context, int restThickness, int dragThickness);
   ~PlaybackSlider() override;
 
   bool canDrag() const { return get_sensitive(); }
@@ -21,7 +22,7 @@ class PlaybackSlider : public DragScale {
   bool isSeeking() const { return seeking_; }
 
   // "  m:ss  ": the time at `ratio` of the current track.
-  static std::string dragLabel(double ratio);
+  static std::string dragLabel(const Playback& playback, double ratio);
 
  private:
   void redraw();
@@ -29,6 +30,7 @@ class PlaybackSlider : public DragScale {
   void seekTo(double ratio);
   void afterSeek();
 
+  UiContext& context_;
   bool seeking_ = false;
   std::shared_ptr<PlaybackSlider*> self_;
   PlaybackWatch watch_;

@@ -28,9 +28,10 @@ PlaybackSnapshot PlaybackSnapshot::of(const Playback& playback) {
   return s;
 }
 
-PlaybackWatch::PlaybackWatch(std::function<void()> onChange, std::function<void()> onPosition)
-    : onChange_(std::move(onChange)), onPosition_(std::move(onPosition)) {
-  sub_ = Subscription(*ctx().playbackState, [this] { check(false); });
+PlaybackWatch::PlaybackWatch(UiContext& context, std::function<void()> onChange,
+                             std::function<void()> onPosition)
+    : context_(context), onChange_(std::move(onChange)), onPosition_(std::move(onPosition)) {
+  sub_ = Subscription(*context_.playbackState, [this] { check(false); });
   check(true);
 }
 
@@ -39,7 +40,7 @@ PlaybackWatch::~PlaybackWatch() {
 }
 
 void PlaybackWatch::check(bool force) {
-  auto now = PlaybackSnapshot::of(ctx().playback());
+  auto now = PlaybackSnapshot::of(context_.playback());
   const bool changed = force || !(now == last_);
   last_ = std::move(now);
   const bool playing = last_.state == PlayState::playing;

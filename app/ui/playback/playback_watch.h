@@ -15,6 +15,7 @@
 #include "playback/play_state.h"
 #include "playback/playback_queue.h"
 #include "ui/observe.h"
+#include "ui/ui_context.h"
 
 namespace tw {
 class Playback;
@@ -50,7 +51,8 @@ class PlaybackWatch {
 
   // `onChange` runs now and whenever the snapshot changes; `onPosition` after
   // every `onChange` and every kPositionRedrawMs while playing.
-  explicit PlaybackWatch(std::function<void()> onChange, std::function<void()> onPosition = {});
+  PlaybackWatch(UiContext& context, std::function<void()> onChange,
+                std::function<void()> onPosition = {});
   ~PlaybackWatch();
   PlaybackWatch(const PlaybackWatch&) = delete;
   PlaybackWatch& operator=(const PlaybackWatch&) = delete;
@@ -62,6 +64,7 @@ class PlaybackWatch {
  private:
   void check(bool force);
 
+  UiContext& context_;
   std::function<void()> onChange_;
   std::function<void()> onPosition_;
   PlaybackSnapshot last_;

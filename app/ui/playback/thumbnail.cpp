@@ -20,8 +20,9 @@ std::string trackPictureKey(const MusicItem& track) {
   return pictureKey(track);
 }
 
-Thumbnail::Thumbnail(std::shared_ptr<MusicItem> track, int size, Corners radius)
-    : track_(std::move(track)), size_(size), radius_(radius) {
+Thumbnail::Thumbnail(ThumbnailCache* cache, std::shared_ptr<MusicItem> track, int size,
+                     Corners radius)
+    : cache_(cache), track_(std::move(track)), size_(size), radius_(radius) {
   set_size_request(size_, size_);
   set_halign(Gtk::ALIGN_CENTER);
   set_valign(Gtk::ALIGN_CENTER);
@@ -55,8 +56,8 @@ void Thumbnail::load() {
   loaded_ = true;
   loadedScale_ = scale;
   pixbuf_.reset();
-  if (!track_ || !track_->picture() || !hasCtx() || !ctx().thumbnails) return;
-  pixbuf_ = ctx().thumbnails->get(trackPictureKey(*track_), *track_->picture(), size_ * scale);
+  if (!track_ || !track_->picture() || !cache_) return;
+  pixbuf_ = cache_->get(trackPictureKey(*track_), *track_->picture(), size_ * scale);
 }
 
 bool Thumbnail::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
@@ -92,10 +93,10 @@ bool Thumbnail::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
   return true;
 }
 
-ThumbnailWithLoader::ThumbnailWithLoader(std::shared_ptr<MusicItem> track, int size, Corners radius,
-                                         double warningFraction)
+ThumbnailWithLoader::ThumbnailWithLoader(ThumbnailCache* cache, std::shared_ptr<MusicItem> track,
+                                         int size, Corners radius, double warningFraction)
     : warningFraction_(warningFraction),
-      picture_(std::move(track), size, radius),
+      picture_(cache, std::move(track), size, radius),
       shade_(Gtk::ORIENTATION_VERTICAL) {
   add(picture_);
   shade_.get_style_context()->add_class("tw-overlay-dark");

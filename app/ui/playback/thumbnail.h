@@ -15,6 +15,7 @@
 #include "library/cache/thumbnail_cache.h"
 #include "ui/loading_spinner.h"
 #include "ui/theme/corners.h"
+#include "ui/ui_context.h"
 
 namespace tw {
 class MusicItem;
@@ -27,7 +28,9 @@ std::string trackPictureKey(const MusicItem& track);
 
 class Thumbnail : public Gtk::DrawingArea {
  public:
-  Thumbnail(std::shared_ptr<MusicItem> track, int size, Corners radius = kThumbnailRadius);
+  // `cache` may be null: the placeholder is drawn.
+  Thumbnail(ThumbnailCache* cache, std::shared_ptr<MusicItem> track, int size,
+            Corners radius = kThumbnailRadius);
 
   void setTrack(std::shared_ptr<MusicItem> track);
   void setSize(int size);
@@ -42,6 +45,7 @@ class Thumbnail : public Gtk::DrawingArea {
  private:
   void load();
 
+  ThumbnailCache* cache_;
   std::shared_ptr<MusicItem> track_;
   int size_;
   Corners radius_;
@@ -55,8 +59,8 @@ class ThumbnailWithLoader : public Gtk::Overlay {
  public:
   enum class Layer { none, loading, warning };
 
-  ThumbnailWithLoader(std::shared_ptr<MusicItem> track, int size, Corners radius,
-                      double warningFraction = 0.6);
+  ThumbnailWithLoader(ThumbnailCache* cache, std::shared_ptr<MusicItem> track, int size,
+                      Corners radius, double warningFraction = 0.6);
 
   void setLoading(bool loading) { setLayer(loading ? Layer::loading : Layer::none); }
   void setLayer(Layer layer);

@@ -8,22 +8,24 @@
 
 namespace tw::ui {
 
-TrackDescription::TrackDescription(bool wide)
+TrackDescription::TrackDescription(UiContext& context, bool wide)
     : Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, wide ? 14 : 10),
+      context_(context),
       wide_(wide),
-      cover_(ctx().playback().getCurrentMusicItem(), wide ? kWideCover : kNarrowCover,
+      cover_(context, context.playback().getCurrentMusicItem(), wide ? kWideCover : kNarrowCover,
              kThumbnailRadius),
       texts_(Gtk::ORIENTATION_VERTICAL, 2),
-      watch_([this] { redraw(); }, [this] { redrawPosition(); }) {
+      watch_(
+          context, [this] { redraw(); }, [this] { redrawPosition(); }) {
   coverBox_.set_visible_window(false);
   // The picture has its own window: take its clicks first.
   coverBox_.set_above_child(wide);
   coverBox_.add(cover_);
   if (wide_) {
     coverBox_.add_events(Gdk::BUTTON_PRESS_MASK);
-    coverBox_.signal_button_press_event().connect([](GdkEventButton* e) {
+    coverBox_.signal_button_press_event().connect([this](GdkEventButton* e) {
       if (e->button != 1 || e->type != GDK_BUTTON_PRESS) return false;
-      CoverDialog::open(ctx().playback().getCurrentMusicItem());
+      CoverDialog::open(context_, context_.playback().getCurrentMusicItem());
       return true;
     });
   }
@@ -47,7 +49,7 @@ std::string TrackDescription::wideLine(const std::string& position, const std::s
 }
 
 void TrackDescription::redraw() {
-  auto track = ctx().playback().getCurrentMusicItem();
+  auto track = context_.playback().getCurrentMusicItem();
   // The placeholder is a new object every time: keep the one shown.
   if (watch_.snapshot().track || cover_.picture().track() == nullptr ||
       cover_.picture().track()->id() != track->id())
@@ -58,7 +60,7 @@ void TrackDescription::redraw() {
 
 void TrackDescription::redrawPosition() {
   if (!wide_) return;
-  auto& playback = ctx().playback();
+  auto& playback = context_.playback();
   auto track = playback.getCurrentMusicItem();
   line_.set_text(wideLine(playback.progressFormatted(), formatDuration(track->duration()),
                           track->artistName()));

@@ -9,6 +9,7 @@
 
 #include "ui/playback/cover.h"
 #include "ui/playback/playback_watch.h"
+#include "ui/ui_context.h"
 
 namespace tw::ui {
 
@@ -17,7 +18,7 @@ class TrackDescription : public Gtk::Box {
   static constexpr int kNarrowCover = 45;
   static constexpr int kWideCover = 64;
 
-  explicit TrackDescription(bool wide);
+  TrackDescription(UiContext& context, bool wide);
 
   std::string titleText() const { return title_.get_text(); }
   std::string lineText() const { return line_.get_text(); }
@@ -31,6 +32,7 @@ class TrackDescription : public Gtk::Box {
   void redraw();
   void redrawPosition();
 
+  UiContext& context_;
   bool wide_;
   Gtk::EventBox coverBox_;
   CoverGuarded cover_;

@@ -4,9 +4,9 @@
 
 #include <gtkmm/stylecontext.h>
 
-#include "state/app_state.h"
 #include "core/texts/lang.h"
 #include "playback/playback.h"
+#include "state/app_state.h"
 #include "ui/playback/play_icons.h"
 #include "ui/theme/icons.h"
 #include "ui/ui_context.h"
@@ -31,9 +31,9 @@ void setUp(Gtk::Button& button, Gtk::Image& image, const std::string& tooltip) {
 
 }  // namespace
 
-Task<void> playStepAndTellSource(bool next) {
-  Playback& playback = ctx().playback();
-  AppState* app = ctx().appState;
+Task<void> playStepAndTellSource(UiContext& context, bool next) {
+  Playback& playback = context.playback();
+  AppState* app = context.appState;
   auto step = next ? playback.playNext() : playback.playPrev();
   co_await step;
   if (!playback.queue.hasValidIndex() || !app) co_return;
@@ -44,10 +44,11 @@ Task<void> playStepAndTellSource(bool next) {
   co_await telling;
 }
 
-TransportButtons::TransportButtons(TransportOptions options)
+TransportButtons::TransportButtons(UiContext& context, TransportOptions options)
     : Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, options.iconSize / 2),
+      context_(context),
       options_(options),
-      watch_([this] { redraw(); }) {
+      watch_(context, [this] { redraw(); }) {
   set_halign(Gtk::ALIGN_CENTER);
   set_valign(Gtk::ALIGN_CENTER);
   setUp(shuffle_, shuffleIcon_, lang().kb__shuffle);
@@ -59,21 +60,21 @@ TransportButtons::TransportButtons(TransportOptions options)
   setIcon(prevIcon_, icons::kPrev, options_.iconSize);
   setIcon(nextIcon_, icons::kNext, options_.iconSize);
 
-  shuffle_.signal_clicked().connect([] { ctx().playback().shuffle().detach(); });
+  shuffle_.signal_clicked().connect([this] { context_.playback().shuffle().detach(); });
   prev_.signal_clicked().connect([this] {
     if (options_.tellSource)
-      playStepAndTellSource(false).detach();
+      playStepAndTellSource(context_, false).detach();
     else
-      ctx().playback().playPrev().detach();
+      context_.playback().playPrev().detach();
   });
-  play_.signal_clicked().connect([] { ctx().playback().togglePlayback().detach(); });
+  play_.signal_clicked().connect([this] { context_.playback().togglePlayback().detach(); });
   next_.signal_clicked().connect([this] {
     if (options_.tellSource)
-      playStepAndTellSource(true).detach();
+      playStepAndTellSource(context_, true).detach();
     else
-      ctx().playback().playNext().detach();
+      context_.playback().playNext().detach();
   });
-  repeat_.signal_clicked().connect([] { ctx().playback().toggleRepeat(); });
+  repeat_.signal_clicked().connect([this] { context_.playback().toggleRepeat(); });
 
   if (!options_.narrowSet) pack_start(shuffle_, false, false);
   pack_start(prev_, false, false);

@@ -9,6 +9,7 @@
 #include "core/async/task.h"
 #include "ui/playback/playback_watch.h"
 #include "ui/theme/icons.h"
+#include "ui/ui_context.h"
 
 namespace tw::ui {
 
@@ -24,7 +25,7 @@ struct TransportOptions {
 
 class TransportButtons : public Gtk::Box {
  public:
-  explicit TransportButtons(TransportOptions options);
+  TransportButtons(UiContext& context, TransportOptions options);
 
   Gtk::Button& shuffleButton() { return shuffle_; }
   Gtk::Button& prevButton() { return prev_; }
@@ -38,6 +39,7 @@ class TransportButtons : public Gtk::Box {
  private:
   void redraw();
 
+  UiContext& context_;
   TransportOptions options_;
   Gtk::Button shuffle_, prev_, play_, next_, repeat_;
   Gtk::Image shuffleIcon_, prevIcon_, playIcon_, nextIcon_, repeatIcon_;
@@ -46,6 +48,6 @@ class TransportButtons : public Gtk::Box {
 
 // Previous or next, then the track's source hears which track the user
 // moved to from the playback page.
-Task<void> playStepAndTellSource(bool next);
+Task<void> playStepAndTellSource(UiContext& context, bool next);
 
 }  // namespace tw::ui

@@ -26,30 +26,31 @@ bool isKeyEventNow() {
 
 }  // namespace
 
-double savedVolume() {
+double savedVolume(const Config& config) {
   try {
-    if (auto v = ctx().config->getNumber("volume")) return std::clamp(*v, 0.0, 1.0);
+    if (auto v = config.get(settings::volume)) return std::clamp(*v, 0.0, 1.0);
   } catch (const std::exception& e) {
     gLogger.warn(std::string("Saved volume ignored: ") + e.what());
   }
   return 1.0;
 }
 
-bool savedMuted() {
+bool savedMuted(const Config& config) {
   try {
-    return ctx().config->getBool("isMuted").value_or(false);
+    return config.value(settings::isMuted);
   } catch (const std::exception& e) {
     gLogger.warn(std::string("Saved mute ignored: ") + e.what());
   }
   return false;
 }
 
-VolumeControls::VolumeControls(bool alwaysShowSlider)
-    : always_(alwaysShowSlider),
+VolumeControls::VolumeControls(UiContext& context, bool alwaysShowSlider)
+    : context_(context),
+      always_(alwaysShowSlider),
       box_(Gtk::ORIENTATION_HORIZONTAL, 2),
       slider_(0.0, 1.0, 1.0 / kSliderSteps) {
-  muted_ = savedMuted();
-  ctx().playback().setVolume(muted_ ? 0.0 : savedVolume());
+  muted_ = savedMuted(*context_.config);
+  context_.playback().setVolume(muted_ ? 0.0 : savedVolume(*context_.config));
 
   set_visible_window(false);
   add_events(Gdk::ENTER_NOTIFY_MASK | Gdk::LEAVE_NOTIFY_MASK);
@@ -64,7 +65,7 @@ VolumeControls::VolumeControls(bool alwaysShowSlider)
   slider_.set_hexpand(false);
   slider_.setThickness(4, 4);
   slider_.set_digits(2);
-  slider_.follow(savedVolume());
+  slider_.follow(savedVolume(*context_.config));
   slider_.signalCommit.connect([this](double v) { commit(v); });
   revealer_.set_transition_type(Gtk::REVEALER_TRANSITION_TYPE_SLIDE_RIGHT);
   revealer_.set_transition_duration(150);
@@ -120,29 +121,29 @@ void VolumeControls::setAlwaysShowSlider(bool always) {
 
 void VolumeControls::toggleMute() {
   if (muted_) {
-    ctx().playback().setVolume(savedVolume());
+    context_.playback().setVolume(savedVolume(*context_.config));
     setMuted(false);
   } else {
-    ctx().playback().setVolume(0.0);
+    context_.playback().setVolume(0.0);
     setMuted(true);
   }
 }
 
 void VolumeControls::commit(double volume) {
   volume = std::clamp(volume, 0.0, 1.0);
-  ctx().playback().setVolume(volume);
-  ctx().config->saveProperty("volume", volume);
+  context_.playback().setVolume(volume);
+  context_.config->save(settings::volume, volume);
   setMuted(false);
 }
 
 void VolumeControls::setMuted(bool muted) {
   muted_ = muted;
-  ctx().config->saveProperty("isMuted", muted);
+  context_.config->save(settings::isMuted, muted);
   redrawIcon();
 }
 
 void VolumeControls::redrawIcon() {
-  iconName_ = volumeIconFor(muted_, ctx().playback().volume());
+  iconName_ = volumeIconFor(muted_, context_.playback().volume());
   icons::setIcon(icon_, iconName_, 20);
 }
 

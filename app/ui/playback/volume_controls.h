@@ -9,12 +9,13 @@
 #include <gtkmm/revealer.h>
 
 #include "ui/playback/drag_scale.h"
+#include "ui/ui_context.h"
 
 namespace tw::ui {
 
 // The saved volume, 0..1; 1.0 when none was saved (or it cannot be read).
-double savedVolume();
-bool savedMuted();
+double savedVolume(const Config& config);
+bool savedMuted(const Config& config);
 
 class VolumeControls : public Gtk::EventBox {
  public:
@@ -22,7 +23,7 @@ class VolumeControls : public Gtk::EventBox {
   static constexpr int kSliderSteps = 50;
 
   // Applies the saved mute and volume to the player.
-  explicit VolumeControls(bool alwaysShowSlider);
+  VolumeControls(UiContext& context, bool alwaysShowSlider);
 
   // Otherwise the slider shows only while the pointer is over the control.
   void setAlwaysShowSlider(bool always);
@@ -43,6 +44,7 @@ class VolumeControls : public Gtk::EventBox {
   bool isInside(double xRoot, double yRoot) const;
   void updateSliderShown();
 
+  UiContext& context_;
   bool muted_ = false;
   bool always_ = false;
   bool hovered_ = false;

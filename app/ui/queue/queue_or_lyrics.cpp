@@ -3,9 +3,9 @@
 #include <gtkmm/box.h>
 #include <gtkmm/label.h>
 
-#include "state/app_state.h"
 #include "core/texts/lang.h"
 #include "playback/playback.h"
+#include "state/app_state.h"
 #include "state/playback_state.h"
 #include "ui/lyrics/lyrics_view.h"
 #include "ui/queue/queue_list.h"
@@ -59,7 +59,7 @@ void QueueOrLyrics::update() {
   // The view is made when first wanted, from the provider the plugin set.
   if (wanted && app->lyricsProvider && lyricsProvider_ != app->lyricsProvider) {
     lyricsProvider_ = app->lyricsProvider;
-    setLyricsView(Gtk::make_managed<LyricsView>(app->lyricsProvider));
+    setLyricsView(Gtk::make_managed<LyricsView>(context_, app->lyricsProvider));
     return;
   }
   const bool lyrics = lyrics_ && wanted;

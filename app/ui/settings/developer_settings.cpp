@@ -54,24 +54,23 @@ std::string readWhole(const std::string& path) {
   return text.str();
 }
 
-std::string logPath() {
-  return ctx().config->logFilepath();
+std::string logPath(const Config& config) {
+  return config.logFilepath();
 }
 
 // The key's part after the last dot.
-std::string switchLabel(const std::string& key) {
+std::string switchLabel(std::string_view key) {
   auto dot = key.rfind('.');
-  return dot == std::string::npos ? key : key.substr(dot + 1);
+  return std::string(dot == std::string_view::npos ? key : key.substr(dot + 1));
 }
 
-void applyLogSwitch(const std::string& key, bool value) {
+void applyLogSwitch(const Setting<bool>& setting, bool value) {
   std::optional<bool> build, debug, toFile, trace, view;
-  auto name = switchLabel(key);
-  if (name == "isLogBuild") build = value;
-  if (name == "isLogDebug") debug = value;
-  if (name == "isLogToFile") toFile = value;
-  if (name == "isLogTrace") trace = value;
-  if (name == "isLogView") view = value;
+  if (&setting == &settings::isLogBuild) build = value;
+  if (&setting == &settings::isLogDebug) debug = value;
+  if (&setting == &settings::isLogToFile) toFile = value;
+  if (&setting == &settings::isLogTrace) trace = value;
+  if (&setting == &settings::isLogView) view = value;
   Logger::setLogLevels(build, debug, toFile, trace, view);
 }
 
@@ -83,14 +82,13 @@ Gtk::Label* textLabel(const std::string& text) {
 }
 
 // A setting flipped by its checkbox; redrawn from the stored value.
-CheckboxInput* reloadSwitch(const std::string& key, std::string logText) {
+CheckboxInput* reloadSwitch(Config& config, const Setting<bool>& setting, std::string logText) {
   return Gtk::make_managed<CheckboxInput>(CheckboxInputOptions{
-      .initial = ctx().config->getBool(key).value_or(false),
+      .initial = config.value(setting),
       .onChanged =
-          [key, logText](bool) {
+          [&config, &setting, logText](bool) {
             devLogger().log(logText);
-            auto& config = *ctx().config;
-            return config.saveProperty(key, !config.getBool(key).value_or(false));
+            return config.save(setting, !config.value(setting));
           },
   });
 }
@@ -155,9 +153,9 @@ std::vector<std::string> lastLines(const std::string& path, size_t count) {
   return {lines.begin(), lines.end()};
 }
 
-bool copyLogToClipboard() {
+bool copyLogToClipboard(const Config& config) {
   try {
-    auto text = readWhole(logPath());
+    auto text = readWhole(logPath(config));
     Gtk::Clipboard::get()->set_text(text);
     return true;
   } catch (const std::exception& e) {
@@ -166,7 +164,7 @@ bool copyLogToClipboard() {
   }
 }
 
-std::optional<std::string> copyLogToDownloads() {
+std::optional<std::string> copyLogToDownloads(const Config& config) {
   try {
     const char* home = std::getenv("HOME");
     fs::path folder = fs::path(home ? home : "") / "Downloads";
@@ -176,7 +174,7 @@ std::optional<std::string> copyLogToDownloads() {
       return std::nullopt;
     }
     auto target = folder / ("mp_log_" + Logger::timeStamp("%y-%m-%d_%H-%M-%S") + ".txt");
-    fs::copy_file(logPath(), target, fs::copy_options::overwrite_existing);
+    fs::copy_file(logPath(config), target, fs::copy_options::overwrite_existing);
     devLogger().log("Logfile Copied to: " + target.string());
     return target.string();
   } catch (const std::exception& e) {
@@ -185,50 +183,52 @@ std::optional<std::string> copyLogToDownloads() {
   }
 }
 
-const std::vector<std::string>& logSwitchKeys() {
-  static const std::vector<std::string> keys = {"logging.isLogToFile", "logging.isLogDebug",
-                                                "logging.isLogTrace", "logging.isLogView",
-                                                "logging.isLogBuild"};
-  return keys;
+const std::vector<const Setting<bool>*>& logSwitchSettings() {
+  static const std::vector<const Setting<bool>*> switches = {
+      &settings::isLogToFile, &settings::isLogDebug, &settings::isLogTrace, &settings::isLogView,
+      &settings::isLogBuild};
+  return switches;
 }
 
-bool toggleLogSwitch(const std::string& key) {
-  auto& config = *ctx().config;
-  bool value = !config.getBool(key).value_or(false);
-  devLogger().log(key + ": " + (value ? "true" : "false"));
-  if (!config.saveProperty(key, value)) return false;
-  applyLogSwitch(key, value);
+bool toggleLogSwitch(Config& config, const Setting<bool>& setting) {
+  bool value = !config.value(setting);
+  devLogger().log(std::string(setting.key) + ": " + (value ? "true" : "false"));
+  if (!config.save(setting, value)) return false;
+  applyLogSwitch(setting, value);
   return true;
 }
 
-DeveloperSettings::DeveloperSettings() : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 10) {
-  auto& config = *ctx().config;
+DeveloperSettings::DeveloperSettings(UiContext& context)
+    : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 10), context_(context) {
+  auto& config = *context_.config;
   pack_start(*settingsHeading(std::string(lang().For_developers)), false, false);
 
   toClipboard_ = Gtk::make_managed<Gtk::Button>(std::string(lang().Copy_log_to_clipboard));
-  toClipboard_->signal_clicked().connect([] { copyLogToClipboard(); });
+  toClipboard_->signal_clicked().connect([&config] { copyLogToClipboard(config); });
   toDownloads_ = Gtk::make_managed<Gtk::Button>(std::string(lang().Copy_log_to_downloads));
-  toDownloads_->signal_clicked().connect([] { copyLogToDownloads(); });
+  toDownloads_->signal_clicked().connect([&config] { copyLogToDownloads(config); });
   for (auto* button : {toClipboard_, toDownloads_}) {
     button->set_halign(Gtk::ALIGN_START);
     pack_start(*button, false, false);
   }
 
   auto* switches = settingsCard();
-  for (const auto& key : logSwitchKeys()) {
+  for (const Setting<bool>* setting : logSwitchSettings()) {
     auto* box = Gtk::make_managed<CheckboxInput>(CheckboxInputOptions{
-        .initial = config.getBool(key).value_or(false),
-        .onChanged = [key](bool) { return toggleLogSwitch(key); },
+        .initial = config.value(*setting),
+        .onChanged = [&config, setting](bool) { return toggleLogSwitch(config, *setting); },
         .isSwitch = true,
     });
     logSwitches_.push_back(box);
-    switches->pack_start(*settingsRow(switchLabel(key), *box), false, false);
+    switches->pack_start(*settingsRow(switchLabel(setting->key), *box), false, false);
   }
   pack_start(*switches, false, false);
 
   auto* reloadCard = settingsCard();
-  watchPluginDirs_ = reloadSwitch("isWatchPluginDirs", "toggle watch plugins dir switch");
-  certificateCheck_ = reloadSwitch("isCheckCertificate", "toggle check certificate switch");
+  watchPluginDirs_ =
+      reloadSwitch(config, settings::isWatchPluginDirs, "toggle watch plugins dir switch");
+  certificateCheck_ =
+      reloadSwitch(config, settings::isCheckCertificate, "toggle check certificate switch");
   auto addReloadRow = [&](const std::string& text, CheckboxInput& box) {
     auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 12);
     row->pack_start(*twoLineText(text, std::string(lang().phrase__app_reload_is_necessary)), true,
@@ -257,7 +257,7 @@ DeveloperSettings::DeveloperSettings() : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 10)
   log_->set_line_wrap_mode(Pango::WRAP_WORD_CHAR);
   try {
     std::string markup;
-    for (const auto& line : lastLines(logPath(), kLogTailLines)) {
+    for (const auto& line : lastLines(logPath(config), kLogTailLines)) {
       if (!markup.empty()) markup += "\n";
       markup += logLineMarkup(line);
     }

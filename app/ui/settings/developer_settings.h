@@ -9,6 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/config/settings.h"
+#include "ui/ui_context.h"
+
 namespace Gtk {
 class Button;
 class Expander;
@@ -31,29 +34,30 @@ std::string logLineMarkup(std::string_view line);
 std::vector<std::string> lastLines(const std::string& path, size_t count);
 
 // Puts the log file's text on the clipboard; false (logged) on failure.
-bool copyLogToClipboard();
+bool copyLogToClipboard(const Config& config);
 // Copies the log file to $HOME/Downloads/mp_log_<yy-MM-dd_HH-mm-ss>.txt;
 // the new path, or nothing (logged) when the folder is missing or copying
 // failed.
-std::optional<std::string> copyLogToDownloads();
+std::optional<std::string> copyLogToDownloads(const Config& config);
 
-// The log switches by setting key, in display order.
-const std::vector<std::string>& logSwitchKeys();
+// The log switches, in display order.
+const std::vector<const Setting<bool>*>& logSwitchSettings();
 // Flips the stored switch (missing = off), applies it to the logger and
 // saves it; false when the settings file was not written.
-bool toggleLogSwitch(const std::string& key);
+bool toggleLogSwitch(Config& config, const Setting<bool>& setting);
 
 class DeveloperSettings : public Gtk::Box {
  public:
-  DeveloperSettings();
+  explicit DeveloperSettings(UiContext& context);
 
-  // In the order of logSwitchKeys().
+  // In the order of logSwitchSettings().
   const std::vector<CheckboxInput*>& logSwitches() const { return logSwitches_; }
   CheckboxInput& watchPluginDirs() { return *watchPluginDirs_; }
   CheckboxInput& certificateCheck() { return *certificateCheck_; }
   Gtk::Label& logLabel() { return *log_; }
 
  private:
+  UiContext& context_;
   Gtk::Button* toClipboard_ = nullptr;
   Gtk::Button* toDownloads_ = nullptr;
   std::vector<CheckboxInput*> logSwitches_;

@@ -34,8 +34,9 @@ Logger& tableLogger() {
 
 }  // namespace
 
-KeyBindingsTable::KeyBindingsTable(BindingsHandler& bindings, KeyboardHandler& keyboard)
-    : bindings_(bindings), keyboard_(keyboard) {
+KeyBindingsTable::KeyBindingsTable(Gtk::Window* parent, BindingsHandler& bindings,
+                                   KeyboardHandler& keyboard)
+    : parent_(parent), bindings_(bindings), keyboard_(keyboard) {
   set_row_spacing(6);
   set_column_spacing(16);
   redraw();
@@ -113,7 +114,7 @@ Task<void> KeyBindingsTable::addAsync(std::string action) {
   auto alive = lifetime_.token();
   auto& bindings = bindings_;
   auto switchedOff = bindings.disable();
-  auto dialog = KeyMappingDialog::showAsync(keyboard_, bindings, "");
+  auto dialog = KeyMappingDialog::showAsync(parent_, keyboard_, bindings, "");
   auto combination = co_await dialog;
   if (combination) {
     bindings.addMapping(action, *combination);
@@ -128,7 +129,7 @@ Task<void> KeyBindingsTable::changeAsync(std::string action, std::string oldComb
   auto alive = lifetime_.token();
   auto& bindings = bindings_;
   auto switchedOff = bindings.disable();
-  auto dialog = KeyMappingDialog::showAsync(keyboard_, bindings, action);
+  auto dialog = KeyMappingDialog::showAsync(parent_, keyboard_, bindings, action);
   auto combination = co_await dialog;
   if (combination) {
     tableLogger().log("(" + oldCombination + ";" + *combination + ")");

@@ -4,6 +4,7 @@
 // it) and "+" to add one. Edits take effect at once and are saved.
 
 #include <gtkmm/grid.h>
+#include <gtkmm/window.h>
 
 #include <memory>
 #include <string>
@@ -33,7 +34,8 @@ class KeyBindingsTable : public Gtk::Grid {
     Gtk::Button* add = nullptr;
   };
 
-  KeyBindingsTable(BindingsHandler& bindings, KeyboardHandler& keyboard);
+  // `parent`: the window the mapping dialogs stay over; may be null.
+  KeyBindingsTable(Gtk::Window* parent, BindingsHandler& bindings, KeyboardHandler& keyboard);
   ~KeyBindingsTable() override;
 
   // Rebuilds the rows from the current mappings.
@@ -48,6 +50,7 @@ class KeyBindingsTable : public Gtk::Grid {
   Task<void> removeAsync(std::string action, std::string combination);
 
  private:
+  Gtk::Window* parent_;
   BindingsHandler& bindings_;
   KeyboardHandler& keyboard_;
   std::vector<Row> rows_;

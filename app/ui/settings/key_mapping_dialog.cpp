@@ -16,7 +16,6 @@
 #include "input/keyboard_handler.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/settings/key_rules.h"
-#include "ui/ui_context.h"
 
 namespace tw::ui {
 
@@ -24,11 +23,11 @@ namespace {
 enum Response { kSave = 1, kCancel };
 }
 
-KeyMappingDialog::KeyMappingDialog(KeyboardHandler& keyboard, BindingsHandler& bindings,
-                                   std::string action)
+KeyMappingDialog::KeyMappingDialog(Gtk::Window* parent, KeyboardHandler& keyboard,
+                                   BindingsHandler& bindings, std::string action)
     : keyboard_(keyboard), bindings_(bindings), action_(std::move(action)) {
   set_modal(true);
-  if (hasCtx() && ctx().window) set_transient_for(*ctx().window);
+  if (parent) set_transient_for(*parent);
   set_position(Gtk::WIN_POS_CENTER_ON_PARENT);
   set_resizable(false);
   get_style_context()->add_class("tw-popup");
@@ -148,10 +147,11 @@ std::optional<std::string> KeyMappingDialog::finish(int response) {
   return combination_;
 }
 
-Task<std::optional<std::string>> KeyMappingDialog::showAsync(KeyboardHandler& keyboard,
+Task<std::optional<std::string>> KeyMappingDialog::showAsync(Gtk::Window* parent,
+                                                             KeyboardHandler& keyboard,
                                                              BindingsHandler& bindings,
                                                              std::string action) {
-  auto* dialog = new KeyMappingDialog(keyboard, bindings, std::move(action));
+  auto* dialog = new KeyMappingDialog(parent, keyboard, bindings, std::move(action));
   std::function<std::optional<std::string>(int)> resultOf = [dialog](int response) {
     return dialog->finish(response);
   };

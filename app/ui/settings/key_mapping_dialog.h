@@ -28,13 +28,15 @@ namespace tw::ui {
 class KeyMappingDialog : public Gtk::Dialog {
  public:
   // `action` may be empty (a combination for a new mapping).
-  KeyMappingDialog(KeyboardHandler& keyboard, BindingsHandler& bindings, std::string action);
+  // `parent`: the window the dialog stays over; may be null.
+  KeyMappingDialog(Gtk::Window* parent, KeyboardHandler& keyboard, BindingsHandler& bindings,
+                   std::string action);
   ~KeyMappingDialog() override;
 
   // Shows the dialog and completes when it closes: the recorded combination
   // after "Save", nothing after "Cancel", a dismissal or "Save" with nothing
   // recorded.
-  static Task<std::optional<std::string>> showAsync(KeyboardHandler& keyboard,
+  static Task<std::optional<std::string>> showAsync(Gtk::Window* parent, KeyboardHandler& keyboard,
                                                     BindingsHandler& bindings, std::string action);
 
   // The listener installed as onLastKeyCodes: a key code ("[up] <Ctrl>-N").

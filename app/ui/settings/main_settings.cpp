@@ -51,14 +51,13 @@ Gtk::Button* textButton(const std::string& text) {
 }
 
 // A plugin switch: saved at once; the box follows only a written file.
-CheckboxInput* settingCheckbox(const std::string& key) {
-  auto& config = *ctx().config;
+CheckboxInput* settingCheckbox(Config& config, const Setting<bool>& setting) {
   return Gtk::make_managed<CheckboxInput>(CheckboxInputOptions{
-      .initial = config.getBool(key).value_or(false),
+      .initial = config.value(setting),
       .onChanged =
-          [key](bool value) {
-            settingsLogger().log(key + ": " + (value ? "true" : "false"));
-            return ctx().config->saveProperty(key, value);
+          [&setting, &config](bool value) {
+            settingsLogger().log(std::string(setting.key) + ": " + (value ? "true" : "false"));
+            return config.save(setting, value);
           },
   });
 }
@@ -82,28 +81,26 @@ std::string buildInfoText(std::string_view build) {
   return "Version: " + at(0) + "; Datetime: " + at(1) + "; Mode: " + at(2) + ".";
 }
 
-bool clearCache() {
-  auto& app = *ctx().appState;
+bool clearCache(UiContext& context) {
+  auto& app = *context.appState;
   bool deleted = app.fsSource().deleteCachedFilesInfoConfig();
   bool emptied = FileCache::pictures().emptyCache();
   if (!deleted || !emptied) {
-    if (ctx().showSnackBar) ctx().showSnackBar(std::string(lang().phrase__cache_errored));
+    if (context.showSnackBar) context.showSnackBar(std::string(lang().phrase__cache_errored));
     return false;
   }
-  if (ctx().showSnackBar) ctx().showSnackBar(std::string(lang().Cache_cleared));
+  if (context.showSnackBar) context.showSnackBar(std::string(lang().Cache_cleared));
   app.reloadFsSource().detach();
   return true;
 }
 
-void chooseLanguage(const std::string& code) {
+void chooseLanguage(UiContext& context, const std::string& code) {
   settingsLogger().log("lang: " + code);
   const Lang& table = code == "ru" ? static_cast<const Lang&>(ruLang()) : enLang();
-  if (!setLang(*ctx().config, table)) settingsLogger().warn("language not saved");
-  if (ctx().redrawAll) {
+  if (!setLang(*context.config, table)) settingsLogger().warn("language not saved");
+  if (context.redrawAll) {
     // Not while the drop-down that asked is still in its signal.
-    Glib::signal_idle().connect_once([] {
-      if (hasCtx() && ctx().redrawAll) ctx().redrawAll();
-    });
+    Glib::signal_idle().connect_once([redraw = context.redrawAll] { redraw(); });
   }
 }
 
@@ -144,10 +141,10 @@ static void nameAboutButtons(Gtk::AboutDialog& about) {
   if (lastToggle) gtk_button_set_label(GTK_BUTTON(lastToggle), lang().Licenses.c_str());
 }
 
-void showLicensesPage() {
+void showLicensesPage(UiContext& context) {
   auto* about = new Gtk::AboutDialog();
   about->set_modal(true);
-  if (hasCtx() && ctx().window) about->set_transient_for(*ctx().window);
+  if (context.window) about->set_transient_for(*context.window);
   about->get_style_context()->add_class("tw-popup");
   about->set_program_name(kAppName);
   about->set_version(buildInfoText(Config::kBuild));
@@ -175,8 +172,7 @@ void showLicensesPage() {
   about->show();
 }
 
-void toSettingsSubPage(const std::string& name) {
-  auto& app = *ctx().appState;
+void toSettingsSubPage(AppState& app, const std::string& name) {
   if (app.settings.currSubPage == name) return;
   app.settings.currSubPage = name;
   app.notifyListeners();
@@ -208,8 +204,9 @@ Gtk::Box* settingsRow(const std::string& text, Gtk::Widget& control) {
   return row;
 }
 
-MainSettings::MainSettings() : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 10) {
-  auto& config = *ctx().config;
+MainSettings::MainSettings(UiContext& context)
+    : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 10), context_(context) {
+  auto& config = *context_.config;
 
   // 1. Folder, language, volume.
   auto* card = settingsCard();
@@ -236,12 +233,13 @@ MainSettings::MainSettings() : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 10) {
       .elements = {{"en", "English"}, {"ru", "Русский"}},
       .initial = std::string(lang().langCode),
       .isDense = true,
-      .onSelect = [](const InputValue& value) { chooseLanguage(inputValueText(value)); },
+      .onSelect =
+          [this](const InputValue& value) { chooseLanguage(context_, inputValueText(value)); },
   });
   card->pack_start(*settingsRow(std::string(lang().Language), *language_), false, false);
 
-  if (!ctx().appState->isWide) {
-    volume_ = Gtk::make_managed<VolumeControls>(true);
+  if (!context_.appState->isWide) {
+    volume_ = Gtk::make_managed<VolumeControls>(context_, true);
     card->pack_start(*settingsRow(std::string(lang().Volume), *volume_), false, false);
   }
   pack_start(*card, false, false);
@@ -249,8 +247,8 @@ MainSettings::MainSettings() : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 10) {
   // 2. Plugins.
   pack_start(*settingsHeading(std::string(lang().Plugins)), false, false);
   auto* plugins = settingsCard();
-  autoLoadHome_ = settingCheckbox("isAutoLoadPluginHomePage");
-  autoCheckUpdates_ = settingCheckbox("isAutoCheckPluginUpdates");
+  autoLoadHome_ = settingCheckbox(*context_.config, settings::isAutoLoadPluginHomePage);
+  autoCheckUpdates_ = settingCheckbox(*context_.config, settings::isAutoCheckPluginUpdates);
   plugins->pack_start(
       *settingsRow(
           std::string(lang().Automatically_load_the_home_page_when_entering_the_plugins_page),
@@ -265,7 +263,7 @@ MainSettings::MainSettings() : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 10) {
   pack_start(*settingsHeading(std::string(lang().Cache)), false, false);
   auto* cache = settingsCard();
   clearCache_ = Gtk::make_managed<Gtk::Button>(std::string(lang().Clear));
-  clearCache_->signal_clicked().connect([] { clearCache(); });
+  clearCache_->signal_clicked().connect([this] { clearCache(context_); });
   cache->pack_start(*settingsRow(std::string(lang().phrase__clear_cache), *clearCache_), false,
                     false);
   pack_start(*cache, false, false);
@@ -274,11 +272,12 @@ MainSettings::MainSettings() : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 10) {
   auto* pages = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 6);
   pages->set_margin_top(12);
   keyBindings_ = textButton(std::string(lang().Key_bindings));
-  keyBindings_->signal_clicked().connect([] { toSettingsSubPage("KeyBindings"); });
+  keyBindings_->signal_clicked().connect(
+      [this] { toSettingsSubPage(*context_.appState, "KeyBindings"); });
   licenses_ = textButton(std::string(lang().Licenses));
-  licenses_->signal_clicked().connect([] { showLicensesPage(); });
+  licenses_->signal_clicked().connect([this] { showLicensesPage(context_); });
   developers_ = textButton(std::string(lang().For_developers));
-  developers_->signal_clicked().connect([] { toSettingsSubPage("Log"); });
+  developers_->signal_clicked().connect([this] { toSettingsSubPage(*context_.appState, "Log"); });
   pages->pack_start(*keyBindings_, false, false);
   pages->pack_start(*licenses_, false, false);
   pages->pack_start(*developers_, false, false);
@@ -308,8 +307,8 @@ MainSettings::MainSettings() : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 10) {
   build->get_style_context()->add_class("tw-dim");
   pack_start(*build, false, false);
 
-  appSub_ = Subscription(*ctx().appState, [this] {
-    auto folder = ctx().config->musicDir.value_or("");
+  appSub_ = Subscription(*context_.appState, [this] {
+    auto folder = context_.config->musicDir.value_or("");
     if (folder_->get_text() != folder) folder_->set_text(folder);
   });
 }

@@ -9,6 +9,7 @@
 
 #include "core/log/logger.h"
 #include "ui/observe.h"
+#include "ui/ui_context.h"
 
 namespace Gtk {
 class Button;
@@ -32,18 +33,18 @@ std::string buildInfoText(std::string_view build);
 // Deletes the local source's track-information cache and empties the picture
 // cache; on success notifies "Cache cleared" and reloads the local source,
 // otherwise notifies the failure. True on success.
-bool clearCache();
+bool clearCache(UiContext& context);
 
 // Switches the text table ("ru": Russian, anything else English), saves the
 // choice and rebuilds the screens.
-void chooseLanguage(const std::string& code);
+void chooseLanguage(UiContext& context, const std::string& code);
 
 // Shows the licences page over the window.
-void showLicensesPage();
+void showLicensesPage(UiContext& context);
 
 class MainSettings : public Gtk::Box {
  public:
-  MainSettings();
+  explicit MainSettings(UiContext& context);
 
   Gtk::Label& folderLabel() { return *folder_; }
   SelectInput& languageSelect() { return *language_; }
@@ -68,11 +69,12 @@ class MainSettings : public Gtk::Box {
   Gtk::Button* site_ = nullptr;
   Gtk::Button* repo_ = nullptr;
   // The folder changes through the chooser; the rest of the page stays.
+  UiContext& context_;
   Subscription appSub_;
 };
 
 // Opens a sub-page of the settings ("Main", "KeyBindings", "Log").
-void toSettingsSubPage(const std::string& name);
+void toSettingsSubPage(AppState& app, const std::string& name);
 
 // The settings' shared look: a heading, a card of rows, a row of a text and a
 // control.

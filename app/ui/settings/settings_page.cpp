@@ -28,10 +28,13 @@ Gtk::Widget* centredScroller(Gtk::Widget& content, int maxWidth) {
   return scroller;
 }
 
-SettingsPage::SettingsPage(BindingsHandler& bindings, KeyboardHandler& keyboard)
-    : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0), bindings_(bindings), keyboard_(keyboard) {
-  appSub_ = Subscription(*ctx().appState, [this] {
-    const auto& app = *ctx().appState;
+SettingsPage::SettingsPage(UiContext& context, BindingsHandler& bindings, KeyboardHandler& keyboard)
+    : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0),
+      context_(context),
+      bindings_(bindings),
+      keyboard_(keyboard) {
+  appSub_ = Subscription(*context_.appState, [this] {
+    const auto& app = *context_.appState;
     // The main sub-page shows the volume only in the narrow layout.
     if (app.settings.currSubPage != shown_ || (shown_ == "Main" && app.isWide != shownWide_))
       redraw();
@@ -40,7 +43,7 @@ SettingsPage::SettingsPage(BindingsHandler& bindings, KeyboardHandler& keyboard)
 }
 
 void SettingsPage::redraw() {
-  const auto& app = *ctx().appState;
+  const auto& app = *context_.appState;
   shown_ = app.settings.currSubPage;
   shownWide_ = app.isWide;
   discardChildren(*this);
@@ -51,12 +54,13 @@ void SettingsPage::redraw() {
     heading->set_xalign(0);
     heading->get_style_context()->add_class("tw-headline");
     box->pack_start(*heading, false, false);
-    box->pack_start(*Gtk::make_managed<KeyBindingsTable>(bindings_, keyboard_), false, false);
+    box->pack_start(*Gtk::make_managed<KeyBindingsTable>(context_.window, bindings_, keyboard_),
+                    false, false);
     content = box;
   } else if (shown_ == "Log") {
-    content = Gtk::make_managed<DeveloperSettings>();
+    content = Gtk::make_managed<DeveloperSettings>(context_);
   } else {
-    content = Gtk::make_managed<MainSettings>();
+    content = Gtk::make_managed<MainSettings>(context_);
   }
   subPage_ = content;
   pack_start(*centredScroller(*content), true, true);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ui/observe.h"
+#include "ui/ui_context.h"
 
 namespace tw {
 class BindingsHandler;
@@ -17,7 +18,7 @@ namespace tw::ui {
 
 class SettingsPage : public Gtk::Box {
  public:
-  SettingsPage(BindingsHandler& bindings, KeyboardHandler& keyboard);
+  SettingsPage(UiContext& context, BindingsHandler& bindings, KeyboardHandler& keyboard);
 
   // The sub-page shown now.
   const std::string& shownSubPage() const { return shown_; }
@@ -27,6 +28,7 @@ class SettingsPage : public Gtk::Box {
  private:
   void redraw();
 
+  UiContext& context_;
   BindingsHandler& bindings_;
   KeyboardHandler& keyboard_;
   std::string shown_;

@@ -189,24 +189,100 @@ TEST_F(ConfigTest, BuildStampMovesToPreviousOnlyWhenItChanges) {
                               "\",\"build_previous\":\"1.0.0 old\"}");
   Config again;
   again.init();
-  EXPECT_EQ(again.getProperty("build_previous"), "1.0.0 old");
-  EXPECT_EQ(again.getProperty("build"), kStamp);
+  EXPECT_EQ(again.stored(settings::buildPrevious), "1.0.0 old");
+  EXPECT_EQ(again.get(settings::build), kStamp);
 }
 
 TEST_F(ConfigTest, PropertiesKeepInsertionOrderAndNulls) {
   Config c;
   c.init();
-  EXPECT_TRUE(c.saveProperty("zeta", 1));
-  EXPECT_TRUE(c.saveProperty("alpha", nullptr));
-  EXPECT_TRUE(c.saveProperty("zeta", 2));  // replaced in place
-  EXPECT_EQ(configText(),
-            "{\"musicSourceDir\":\"\",\"build\":\"" + kStamp + "\",\"zeta\":2,\"alpha\":null}");
-  EXPECT_TRUE(c.getProperty("alpha", "fallback").is_null());
-  EXPECT_EQ(c.getProperty("missing", "fallback"), "fallback");
-  EXPECT_TRUE(c.getProperty("missing").is_null());
-  EXPECT_EQ(c.getInt("zeta"), 2);
-  EXPECT_FALSE(c.getBool("missing"));
-  EXPECT_THROW(c.getBool("zeta"), std::runtime_error);  // no silent conversion
+  EXPECT_TRUE(c.save(settings::pluginsServerUrlIdx, 1));
+  EXPECT_TRUE(c.saveNull(settings::fontPath));
+  EXPECT_TRUE(c.save(settings::pluginsServerUrlIdx, 2));  // replaced in place
+  EXPECT_EQ(configText(), "{\"musicSourceDir\":\"\",\"build\":\"" + kStamp +
+                              "\",\"pluginsServerUrlIdx\":2,\"fontPath\":null}");
+  EXPECT_TRUE(c.stored(settings::fontPath).is_null());
+  EXPECT_FALSE(c.get(settings::fontPath));
+  EXPECT_EQ(c.value(settings::ambientMode), "off");  // missing: the fallback
+  EXPECT_TRUE(c.stored(settings::ambientMode).is_null());
+  EXPECT_EQ(c.get(settings::pluginsServerUrlIdx), 2);
+  EXPECT_FALSE(c.get(settings::isMuted));
+  c.saveRaw(settings::isMuted, 2);
+  EXPECT_THROW(c.get(settings::isMuted), std::runtime_error);  // no silent conversion
+}
+
+TEST_F(ConfigTest, EveryTypedSettingIsWrittenUnderItsKeyInOrder) {
+  writeConfig(R"({"musicSourceDir":"","build":"1.0.0 old"})");
+  Config c;
+  c.init();
+  c.save(settings::volume, 0.5);
+  c.save(settings::isMuted, true);
+  c.save(settings::isEqEnabled, true);
+  for (int i = 0; i < 10; ++i) c.save(settings::eqGains.at(i), i - 4.5);
+  c.save(settings::sidebarWidthPercentage, 0.25);
+  c.save(settings::rightPanelWidthPercentage, 0.375);
+  c.save(settings::isRightPanelOpen, false);
+  c.save(settings::isWideQueueOpen, true);
+  c.save(settings::colors, Json{{"bg", 4278190080u}});
+  c.save(settings::customPalette, Json{{"primary", 4294901760u}});
+  c.save(settings::ambientMode, "playback");
+  c.saveNull(settings::bgImagePath);
+  c.save(settings::bgAlpha, 30);
+  c.save(settings::thumbnailRadius, 7.5);
+  c.save(settings::coverRadius, 20);
+  c.save(settings::contentPaddingBaseHor, 12);
+  c.save(settings::fontPath, "/fonts/a b.ttf");
+  c.save(settings::language, "russian");
+  c.save(settings::searchSuggestions, {"q\"1", "q2"});
+  c.save(settings::recentPlaylistsNames, {});
+  c.save(settings::isPluginsDisclaimerRead, true);
+  c.save(settings::isAutoLoadPluginHomePage, false);
+  c.save(settings::isAutoCheckPluginUpdates, true);
+  c.save(settings::isWatchPluginDirs, false);
+  c.save(settings::pluginsServerUrlList, {"http://127.0.0.1:9/api"});
+  c.save(settings::pluginsServerUrlIdx, 1);
+  c.save(settings::isCheckCertificate, false);
+  c.save(settings::isLogToFile, true);
+  c.save(settings::isLogDebug, false);
+  c.save(settings::isLogTrace, true);
+  c.save(settings::isLogView, false);
+  c.save(settings::isLogBuild, true);
+
+  EXPECT_EQ(
+      configText(),
+      "{\"musicSourceDir\":\"\",\"build\":\"" + kStamp +
+          "\",\"build_previous\":\"1.0.0 old\",\"volume\":0.5,\"isMuted\":true,"
+          "\"isEqEnabled\":true,\"EQ.gain-0\":-4.5,\"EQ.gain-1\":-3.5,\"EQ.gain-2\":-2.5,"
+          "\"EQ.gain-3\":-1.5,\"EQ.gain-4\":-0.5,\"EQ.gain-5\":0.5,\"EQ.gain-6\":1.5,"
+          "\"EQ.gain-7\":2.5,\"EQ.gain-8\":3.5,\"EQ.gain-9\":4.5,"
+          "\"sidebarWidthPercentage\":0.25,\"rightPanelWidthPercentage\":0.375,"
+          "\"isRightPanelOpen\":false,\"isWideQueueOpen\":true,\"colors\":{\"bg\":4278190080},"
+          "\"custom_palette\":{\"primary\":4294901760},\"ambientMode\":\"playback\","
+          "\"bgImagePath\":null,\"bgAlpha\":30,\"thumbnailRadius\":7.5,\"coverRadius\":20.0,"
+          "\"contentPaddingBaseHor\":12.0,\"fontPath\":\"/fonts/a b.ttf\","
+          "\"language\":\"russian\",\"searchSuggestions\":[\"q\\\"1\",\"q2\"],"
+          "\"recentPlaylistsNames\":[],\"isPluginsDisclaimerRead_v2\":true,"
+          "\"isAutoLoadPluginHomePage\":false,\"isAutoCheckPluginUpdates\":true,"
+          "\"isWatchPluginDirs\":false,\"pluginsServerUrlList\":[\"http://127.0.0.1:9/api\"],"
+          "\"pluginsServerUrlIdx\":1,\"isCheckCertificate\":false,"
+          "\"logging.isLogToFile\":true,\"logging.isLogDebug\":false,"
+          "\"logging.isLogTrace\":true,\"logging.isLogView\":false,"
+          "\"logging.isLogBuild\":true}");
+
+  // The table names every key exactly once.
+  std::vector<std::string> written, named;
+  const Json file = Json::parse(configText());
+  for (auto it = file.begin(); it != file.end(); ++it) written.push_back(it.key());
+  for (auto key : settings::allKeys()) named.emplace_back(key);
+  EXPECT_EQ(written, named);
+
+  // Read back typed; a whole number reads as a number.
+  Config again;
+  again.init();
+  EXPECT_EQ(again.get(settings::bgAlpha), 30.0);
+  EXPECT_EQ(again.get(settings::searchSuggestions), (StringList{"q\"1", "q2"}));
+  EXPECT_EQ(again.get(settings::pluginsServerUrlIdx), 1);
+  EXPECT_FALSE(again.get(settings::bgImagePath));
 }
 
 TEST_F(ConfigTest, UnwritableFileKeepsValueInMemoryAndReportsFalse) {
@@ -215,8 +291,8 @@ TEST_F(ConfigTest, UnwritableFileKeepsValueInMemoryAndReportsFalse) {
   // A directory in place of the temporary file's folder makes every write fail, even for root.
   c.appDir = (dir / "not-a-dir" / "x").string();
   test::writeFile(dir / "not-a-dir", "file");
-  EXPECT_FALSE(c.saveProperty("volume", 0.3));
-  EXPECT_EQ(c.getNumber("volume"), 0.3);
+  EXPECT_FALSE(c.save(settings::volume, 0.3));
+  EXPECT_EQ(c.get(settings::volume), 0.3);
 }
 
 TEST_F(ConfigTest, SafeWriteNeverLeavesAPartialFile) {
@@ -225,7 +301,7 @@ TEST_F(ConfigTest, SafeWriteNeverLeavesAPartialFile) {
   std::string before = configText();
   c.appDir = (dir / "not-a-dir" / "x").string();
   test::writeFile(dir / "not-a-dir", "file");
-  c.saveProperty("big", std::string(1 << 20, 'x'));
+  c.save(settings::bgImagePath, std::string(1 << 20, 'x'));
   EXPECT_EQ(configText(), before);
   for (auto& entry : fs::directory_iterator(appDir()))
     EXPECT_EQ(entry.path().filename(), "config.json");  // no temporary files left
@@ -242,10 +318,10 @@ TEST_F(ConfigTest, PluginServerList) {
   c.init();
   EXPECT_EQ(c.allPluginsServerUrlList().size(), 1u);
   EXPECT_TRUE(c.pluginsServerUrl().ends_with("/api"));
-  c.saveProperty("pluginsServerUrlList", Json::array({"http://127.0.0.1:9/api"}));
-  c.saveProperty("pluginsServerUrlIdx", 1);
+  c.save(settings::pluginsServerUrlList, {"http://127.0.0.1:9/api"});
+  c.save(settings::pluginsServerUrlIdx, 1);
   EXPECT_EQ(c.pluginsServerUrl(), "http://127.0.0.1:9/api");
-  c.saveProperty("pluginsServerUrlIdx", 5);
+  c.save(settings::pluginsServerUrlIdx, 5);
   EXPECT_THROW(c.pluginsServerUrl(), std::out_of_range);
 }
 

@@ -29,12 +29,12 @@
 
 #include "core/config/config.h"
 #include "core/files/file_io.h"
+#include "core/model/item.h"
 #include "core/stores/json_storage.h"
 #include "input/bindings_handler.h"
 #include "input/key_binding.h"
 #include "input/keyboard_handler.h"
 #include "library/cache/track_info_cache.h"
-#include "core/model/item.h"
 #include "library/playlists/fs_playlist.h"
 #include "support/captured_output.h"
 #include "support/temp_dir.h"
@@ -90,7 +90,7 @@ class Stores {
 
   // Writes version `v` of every store; false when any write failed.
   bool write(int v) {
-    bool ok = config_.saveProperty("queueSnapshot", text(v, 20000));
+    bool ok = config_.save(settings::searchSuggestions, {text(v, 20000)});
     bindings_->changeMapping("choose", combination(1 - v), combination(v));
     ok = bindings_->_saveMappings() && ok;
     ok = playlists_->savePlaylist("Mix", tracks(v, 4000)) && ok;

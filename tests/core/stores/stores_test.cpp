@@ -51,7 +51,7 @@ TEST(JsonStorage, EmptyStoreFailsToSaveQuietly) {
 class PriorityStorageTest : public test::ConfiguredTest {};
 
 TEST_F(PriorityStorageTest, MostRecentFirstWithoutDuplicatesAndAtMostTwenty) {
-  PriorityStorage history(config, "searchSuggestions");
+  PriorityStorage history(config, settings::searchSuggestions);
   history.load();
   EXPECT_TRUE(history.list().empty());
   for (int i = 1; i <= 21; ++i) history.add("q" + std::to_string(i));
@@ -62,7 +62,7 @@ TEST_F(PriorityStorageTest, MostRecentFirstWithoutDuplicatesAndAtMostTwenty) {
   EXPECT_EQ(history.list().front(), "q10");
   EXPECT_EQ(std::count(history.list().begin(), history.list().end(), "q10"), 1);
 
-  PriorityStorage reloaded(config, "searchSuggestions");
+  PriorityStorage reloaded(config, settings::searchSuggestions);
   reloaded.load();
   EXPECT_EQ(reloaded.list(), history.list());
   auto onDisk = Json::parse(test::readFile(config.configFilepath()))["searchSuggestions"];
@@ -70,8 +70,8 @@ TEST_F(PriorityStorageTest, MostRecentFirstWithoutDuplicatesAndAtMostTwenty) {
 }
 
 TEST_F(PriorityStorageTest, WrongShapeStartsEmpty) {
-  config.saveProperty("recentPlaylistsNames", "not a list");
-  PriorityStorage names(config, "recentPlaylistsNames");
+  config.saveRaw(settings::recentPlaylistsNames, "not a list");
+  PriorityStorage names(config, settings::recentPlaylistsNames);
   names.load();
   EXPECT_TRUE(names.list().empty());
 }

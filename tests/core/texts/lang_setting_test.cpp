@@ -32,8 +32,7 @@ TEST_F(LangSettingTest, StartChoiceFollowsSettingThenLocale) {
       {"klingon", "ru_RU.UTF-8", "english"}, {42, "ru_RU.UTF-8", "english"},
   };
   for (const auto& c : cases) {
-    config.settingsMap.erase("language");
-    if (!c.stored.is_null()) config.settingsMap["language"] = c.stored;
+    config.saveRaw(settings::language, c.stored);
     setenv("LC_ALL", c.locale, 1);
     EXPECT_EQ(applyStartLang(config).langName, c.expected) << c.stored << " " << c.locale;
     EXPECT_EQ(lang().langName, c.expected);

@@ -20,13 +20,13 @@
 #include "core/async/main_loop.h"
 #include "core/config/config.h"
 #include "core/log/logger.h"
-#include "state/app_state.h"
+#include "core/model/dialog_funcs.h"
 #include "input/bindings_handler.h"
 #include "input/keyboard_handler.h"
-#include "core/model/dialog_funcs.h"
 #include "library/fs_source/fs_source.h"
 #include "playback/gst/gst_audio_player.h"
 #include "playback/playback.h"
+#include "state/app_state.h"
 #include "support/captured_output.h"
 #include "support/music_fixtures.h"
 #include "support/temp_dir.h"
@@ -290,8 +290,8 @@ TEST_F(FocusManagerTest, RightPaneFromTheBodyFollowsTheQueuePanelSetting) {
   for (const auto& c : cases) {
     manager->focusBody();
     ASSERT_EQ(manager->currentName(), "BodyNav");
-    config.saveProperty("isWideQueueOpen", c.wideQueueOpen);
-    config.saveProperty("isRightPanelOpen", c.rightPanelOpen);
+    config.saveRaw(settings::isWideQueueOpen, c.wideQueueOpen);
+    config.saveRaw(settings::isRightPanelOpen, c.rightPanelOpen);
     EXPECT_TRUE(press("[down] <Ctrl>-L"));
     EXPECT_EQ(manager->currentName(), c.expectedState)
         << c.wideQueueOpen.dump() << " " << c.rightPanelOpen.dump();

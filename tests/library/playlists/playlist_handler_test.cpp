@@ -65,7 +65,7 @@ TEST_F(PlaylistHandlerTest, RecentPlaylistsComeFirstAndNeverTheFavourites) {
   EXPECT_EQ(*offered[1].second->get()->bytes, "cover-b");
   EXPECT_FALSE(offered[2].second);
   // Saved in the settings, most recent first.
-  EXPECT_EQ(config.getStringList("recentPlaylistsNames"),
+  EXPECT_EQ(config.get(settings::recentPlaylistsNames),
             (std::vector<std::string>{"Jazz", "Pop", "__favourites__"}));
 }
 
@@ -168,7 +168,7 @@ TEST_F(PlaylistHandlerTest, NamesWithASlashTouchNothing) {
   handler->deletePlaylist_n("..");
   EXPECT_FALSE(fs::exists(music / "sub" / "evil.m3u"));
   EXPECT_FALSE(fs::exists(dir / "evil.m3u"));
-  EXPECT_FALSE(config.getStringList("recentPlaylistsNames"));
+  EXPECT_FALSE(config.get(settings::recentPlaylistsNames));
 }
 
 }  // namespace

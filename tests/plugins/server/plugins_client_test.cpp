@@ -245,8 +245,8 @@ TEST_F(PluginsClientTest, UsesTheServerChosenInTheSettings) {
   Config settings;
   settings.init();
   unsetenv("XDG_DATA_HOME");
-  settings.saveProperty("pluginsServerUrlList", json::array({api()}));
-  settings.saveProperty("pluginsServerUrlIdx", 1);
+  settings.save(settings::pluginsServerUrlList, {api()});
+  settings.save(settings::pluginsServerUrlIdx, 1);
   PluginsClient client = PluginsClient::forSelectedServer(settings, "en");
   EXPECT_EQ(client.baseUrl(), api());
   auto versions = client.getPluginsVersionsAsync({"gen-100"});
