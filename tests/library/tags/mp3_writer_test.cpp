@@ -180,6 +180,63 @@ TEST(Mp3TagWriterTest, RefusesDataItCannotTagSafely) {
                TagWriteError);
 }
 
+// Bytes a fuzzer found (hex): frames of 32 kb/s at 44.1 kHz, then a 48 kHz
+// frame header the data ends inside. Judged with the first save's tags
+// around it, this audio no longer passed as MPEG audio.
+std::string fuzzedAudio() {
+  const std::string hex =
+      "fffb10c400000474135554908030a609af371a20020001ad39400001593a3d505008060901f07c1f07ca02008061107c"
+      "1fd4083b1387f883700493f6c060381c0e000000000028892a99146408e9024816a3f78501f0131bf022942fa81a12fc"
+      "240d2a0a00183000fffb12c40283c5581d201de000289b03e341af684ccc0900bc40048600e07867eef6a663039661c4"
+      "11260c007e6042060605204c605e03c59ab4958798208664f9c4b4617e28a6abd4a26a7e28a61840cc73de99f4a668f1"
+      "9b8e6242b894e09bbeaa30d0e30e1d31d3fffb10c40383c5041f180dfb2240ad846281bf6c48833e8330af1be350ce1c"
+      "34eb1b4309e06d35cc02066ea8757e6b06c9a5a1cfd7f42441898899b1c1bbc698970ed1c15f5c1bfc0ee189a84f9c23"
+      "219e231999f999544147b3078c53e01ffabe8a30a1130f1c31fffb12c40303c5001f180dfb2240ab042281bf6c48a3b3"
+      "3d8630a61c934dbe6b34b81bf3097070349101046f2676f86b84cd67837fafe847f3140e3393537a8431351c73856e21"
+      "38231c9313a09a3856533b473303e32f7d315175d12fa80e7ecfba30b1030c1f3193fffb555555";
+  std::string out;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+    out += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+  return out;
+}
+
+// A second save of the same track (downloaded again) must not be refused
+// because of the tags the first save put around the audio.
+TEST(Mp3TagWriterTest, WhatItSavedOnceItSavesAgain) {
+  const std::string audio = fixtureBytes("untagged.mp3");
+  const std::string frameHeader = audio.substr(0, 4);
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const std::vector<Case> cases = {
+      {"whole frames", audio},
+      {"the last frame cut short", audio.substr(0, audio.size() - 100)},
+      {"the last frame's header alone", audio.substr(0, audio.size() - 400) + frameHeader},
+      {"noise, then one frame header at the very end",
+       std::string(800, '\x11') + frameHeader + "UUU"},
+      {"frames, then a header of another rate the data ends inside", fuzzedAudio()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tags tags;
+    tags.title = "Once";
+    std::string once;
+    try {
+      once = addTagsToMp3Bytes(c.bytes, tags, std::nullopt);
+    } catch (const TagWriteError&) {
+      continue;  // refused from the start: nothing to save again
+    }
+    tags.title = "Twice";
+    try {
+      const std::string twice = addTagsToMp3Bytes(once, tags, std::nullopt);
+      EXPECT_EQ(audioOf(twice), audioOf(once));
+    } catch (const TagWriteError& e) {
+      ADD_FAILURE() << "the second save failed: " << e.what();
+    }
+  }
+}
+
 TEST(Mp3TagWriterTest, AnOldTagWithDamagedFramesIsReplacedWhole) {
   // A sound header whose frames are garbage: the frame sizes run wild.
   const std::string body = "TIT2\x7F\xFF\xFF\xFF\x00\x00garbage" + std::string(100, '\xEE');

@@ -178,10 +178,17 @@ std::string addTagsToMp3Bytes(std::string bytes, const Tags& tags,
   if (audioEnd - audioStart >= kId3v1Size && data.substr(audioEnd - kId3v1Size).starts_with("TAG"))
     audioEnd -= kId3v1Size;
 
+  // The audio is judged on its own bytes: what surrounds it (our own tags
+  // after a first save) must not change the verdict, or a saved file could
+  // not be saved again.
+  const std::string_view audio = data.substr(audioStart, audioEnd - audioStart);
+  ReadOnlyBytesStream audioStream(audio);
+  TagLib::MPEG::File audioFile(&audioStream, TagLib::ID3v2::FrameFactory::instance(), false);
+  if (!audioFile.isValid() || !holdsMpegAudio(audioFile, 0, audio.size()))
+    throw TagWriteError("The data holds no MPEG audio frames: it is not an MP3 file");
+
   ReadOnlyBytesStream stream(data);
   TagLib::MPEG::File file(&stream, TagLib::ID3v2::FrameFactory::instance(), false);
-  if (!file.isValid() || !holdsMpegAudio(file, audioStart, audioEnd))
-    throw TagWriteError("The data holds no MPEG audio frames: it is not an MP3 file");
 
   // The tag at the start keeps its other frames; a tag TagLib finds further
   // in is not ours to move.
