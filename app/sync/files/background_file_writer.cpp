@@ -53,38 +53,10 @@ void BackgroundFileWriter::handOver() {
     return;
   }
   waiting_.push_back(std::move(piece));
-  if (!jobRunning_) startJob();
+  if (!jobRunning_) startJob(shared_from_this());
 }
 
-void BackgroundFileWriter::startJob() {
-  jobRunning_ = true;
-  auto self = shared_from_this();
-  submitPieceJob([self] { self->drain(); },
-                 [self] {
-                   // Called inside submit(), where our lock may be held.
-                   postToMain([self] { self->stopJob(std::make_exception_ptr(CancelledError())); });
-                 });
-}
-
-void BackgroundFileWriter::stopJob(std::exception_ptr error) {
-  std::lock_guard lock(mutex_);
-  if (!error_) error_ = std::move(error);
-  jobRunning_ = false;
-  if (progress_) {
-    progress_->complete();
-    progress_.reset();
-  }
-}
-
-void BackgroundFileWriter::drain() {
-  try {
-    drainPieces();
-  } catch (...) {
-    stopJob(std::current_exception());
-  }
-}
-
-void BackgroundFileWriter::drainPieces() {
+void BackgroundFileWriter::work() {
   std::unique_lock lock(mutex_);
   for (;;) {
     if (waiting_.empty() || aborted_ || error_) break;

@@ -17,10 +17,12 @@
 
 #include "core/async/main_loop.h"
 #include "core/files/incoming_file.h"
+#include "sync/files/piece_job.h"
 
 namespace tw {
 
-class BackgroundFileWriter : public std::enable_shared_from_this<BackgroundFileWriter> {
+class BackgroundFileWriter : public PieceJobState,
+                             public std::enable_shared_from_this<BackgroundFileWriter> {
  public:
   static constexpr std::size_t kMaxWaiting = 4;
 
@@ -40,25 +42,17 @@ class BackgroundFileWriter : public std::enable_shared_from_this<BackgroundFileW
   void abort();
 
  private:
-  void handOver();     // the piece being filled joins the waiting ones
-  void startJob();     // locked
-  void drain();        // on a worker
-  void drainPieces();  // the same, may throw
-  void stopJob(std::exception_ptr error);
+  void handOver();       // the piece being filled joins the waiting ones
+  void work() override;  // writes the waiting pieces
   void throwIfFailed();
 
   const std::string dir_;
   const std::string name_;
   std::string filling_;  // main loop only
 
-  std::mutex mutex_;
   std::deque<std::string> waiting_;
-  bool jobRunning_ = false;
   bool aborted_ = false;
-  std::exception_ptr error_;
   std::shared_ptr<IncomingFile> file_;
-  // Resumes the main loop once a piece is written or the job ends.
-  std::optional<Completer<void>> progress_;
 };
 
 }  // namespace tw

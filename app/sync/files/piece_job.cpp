@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/async/task.h"
 #include "core/async/worker_pool.h"
 
 namespace tw {
@@ -27,6 +28,32 @@ class PieceJob final : public WorkerPool::Job {
 
 void submitPieceJob(std::function<void()> run, std::function<void()> cancelled) {
   workerPool().submit(std::make_unique<PieceJob>(std::move(run), std::move(cancelled)));
+}
+
+void PieceJobState::startJob(std::shared_ptr<PieceJobState> self) {
+  jobRunning_ = true;
+  submitPieceJob(
+      [self] {
+        try {
+          self->work();
+        } catch (...) {
+          self->stopJob(std::current_exception());
+        }
+      },
+      [self] {
+        // Called inside submit(), where our lock may be held.
+        postToMain([self] { self->stopJob(std::make_exception_ptr(CancelledError())); });
+      });
+}
+
+void PieceJobState::stopJob(std::exception_ptr error) {
+  std::lock_guard lock(mutex_);
+  if (!error_) error_ = std::move(error);
+  jobRunning_ = false;
+  if (progress_) {
+    progress_->complete();
+    progress_.reset();
+  }
 }
 
 }  // namespace tw

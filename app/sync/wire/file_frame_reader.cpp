@@ -16,38 +16,10 @@ FileFrameReader::FileFrameReader(OpenedFile file, std::size_t fragmentBytes, boo
 
 void FileFrameReader::start() {
   std::lock_guard lock(mutex_);
-  if (!jobRunning_ && readOffset_ < file_.size) startJob();
+  if (!jobRunning_ && readOffset_ < file_.size) startJob(shared_from_this());
 }
 
-void FileFrameReader::startJob() {
-  jobRunning_ = true;
-  auto self = shared_from_this();
-  submitPieceJob([self] { self->readAhead(); },
-                 [self] {
-                   // Called inside submit(), where our lock may be held.
-                   postToMain([self] { self->stopJob(std::make_exception_ptr(CancelledError())); });
-                 });
-}
-
-void FileFrameReader::stopJob(std::exception_ptr error) {
-  std::lock_guard lock(mutex_);
-  if (!error_) error_ = std::move(error);
-  jobRunning_ = false;
-  if (progress_) {
-    progress_->complete();
-    progress_.reset();
-  }
-}
-
-void FileFrameReader::readAhead() {
-  try {
-    readFrames();
-  } catch (...) {
-    stopJob(std::current_exception());
-  }
-}
-
-void FileFrameReader::readFrames() {
+void FileFrameReader::work() {
   std::unique_lock lock(mutex_);
   while (!stopped_ && !error_ && ready_.size() < kMaxAhead && readOffset_ < file_.size) {
     const std::uint64_t offset = readOffset_;
@@ -95,12 +67,13 @@ Task<std::optional<std::string>> FileFrameReader::nextAsync() {
         std::string frame = std::move(ready_.front());
         ready_.pop_front();
         ++takenFrames_;
-        if (!jobRunning_ && !stopped_ && !error_ && readOffset_ < file_.size) startJob();
+        if (!jobRunning_ && !stopped_ && !error_ && readOffset_ < file_.size)
+          startJob(shared_from_this());
         co_return std::optional<std::string>(std::move(frame));
       }
       if (error_) std::rethrow_exception(error_);
       if (stopped_ || takenFrames_ == frameCount_) co_return std::nullopt;
-      if (!jobRunning_) startJob();
+      if (!jobRunning_) startJob(shared_from_this());
       progress_.emplace();
       wait.emplace(progress_->wait());
     }

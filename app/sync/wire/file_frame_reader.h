@@ -16,10 +16,11 @@
 
 #include "core/async/main_loop.h"
 #include "sync/files/local_files.h"
+#include "sync/files/piece_job.h"
 
 namespace tw {
 
-class FileFrameReader : public std::enable_shared_from_this<FileFrameReader> {
+class FileFrameReader : public PieceJobState, public std::enable_shared_from_this<FileFrameReader> {
  public:
   static constexpr std::size_t kMaxAhead = 4;
 
@@ -39,24 +40,17 @@ class FileFrameReader : public std::enable_shared_from_this<FileFrameReader> {
   void stop();
 
  private:
-  void startJob();    // locked
-  void readAhead();   // on a worker
-  void readFrames();  // the same, may throw
-  void stopJob(std::exception_ptr error);
+  void work() override;  // reads frames ahead
 
   const OpenedFile file_;
   const std::size_t fragmentBytes_;
   const bool masked_;
 
-  std::mutex mutex_;
   std::deque<std::string> ready_;
   std::uint64_t readOffset_ = 0;  // of the next frame to read
   std::uint64_t takenFrames_ = 0;
   std::uint64_t frameCount_;
-  bool jobRunning_ = false;
   bool stopped_ = false;
-  std::exception_ptr error_;
-  std::optional<Completer<void>> progress_;  // a frame is ready, or the job ended
 };
 
 }  // namespace tw
