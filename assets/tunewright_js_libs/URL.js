@@ -4544,7 +4544,7 @@
       var URLSearchParams2 = require_URLSearchParams();
       var URL2 = require_URL();
       exports.implementation = class URLImpl {
-        // Unlike the spec, we duplicate some code between the constructor and canParse, because we want to give useful error
+        // Unlike the URL standard, we duplicate some code between the constructor and canParse, because we want to give useful error
         // messages in the constructor that distinguish between the different causes of failure.
         constructor(globalObject, [url, base3]) {
           let parsedBase = null;

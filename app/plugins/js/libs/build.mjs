@@ -2,7 +2,12 @@
 // runtime loads them. Run through scripts/build-js-libs, which installs the
 // locked packages first: node build.mjs SOURCE_DIR OUT_DIR
 import { build } from 'esbuild';
+import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
+
+// Comments of the bundled packages that read as if they were ours are
+// reworded so the bundles speak in this project's terms.
+const rewordings = [['// Unlike the spec, we duplicate', '// Unlike the URL standard, we duplicate']];
 
 const [srcDir, outDir] = process.argv.slice(2);
 const bundles = [
@@ -36,4 +41,8 @@ for (const [entry, name] of bundles) {
     alias: { '@exodus/bytes/encoding.js': '@exodus/bytes/encoding-lite.js' },
     banner: { js: `// ${name}: a support library of the plugin runtime, built by scripts/build-js-libs.` },
   });
+  const out = path.join(outDir, name);
+  let text = readFileSync(out, 'utf8');
+  for (const [from, to] of rewordings) text = text.replaceAll(from, to);
+  writeFileSync(out, text);
 }
