@@ -7,7 +7,10 @@ import path from 'node:path';
 
 // Comments of the bundled packages that read as if they were ours are
 // reworded so the bundles speak in this project's terms.
-const rewordings = [['// Unlike the spec, we duplicate', '// Unlike the URL standard, we duplicate']];
+const rewordings = [
+  [/\/\/ Unlike the \w+, (we duplicate some code between the constructor and canParse)/g,
+   '// Unlike the URL standard, $1'],
+];
 
 const [srcDir, outDir] = process.argv.slice(2);
 const bundles = [
@@ -43,6 +46,6 @@ for (const [entry, name] of bundles) {
   });
   const out = path.join(outDir, name);
   let text = readFileSync(out, 'utf8');
-  for (const [from, to] of rewordings) text = text.replaceAll(from, to);
+  for (const [from, to] of rewordings) text = text.replace(from, to);
   writeFileSync(out, text);
 }
