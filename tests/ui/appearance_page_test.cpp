@@ -211,14 +211,18 @@ bool near(std::uint32_t rgb, std::uint32_t expected) {
   return true;
 }
 
+// A 32×32 picture of one colour (0xRRGGBBAA), as a wallpaper.
+bool writeSolidPng(const std::filesystem::path& path, guint32 rgba) {
+  GdkPixbuf* raw = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, 32, 32);
+  gdk_pixbuf_fill(raw, rgba);
+  const bool saved = gdk_pixbuf_save(raw, path.c_str(), "png", nullptr, nullptr);
+  g_object_unref(raw);
+  return saved;
+}
+
 TEST_F(AppearancePageTest, WallpaperCoversTheWindowUnderTheTintedBackground) {
   const auto green = dir.path() / "green.png";
-  {
-    GdkPixbuf* raw = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, 32, 32);
-    gdk_pixbuf_fill(raw, 0x00FF00FF);
-    ASSERT_TRUE(gdk_pixbuf_save(raw, green.c_str(), "png", nullptr, nullptr));
-    g_object_unref(raw);
-  }
+  ASSERT_TRUE(writeSolidPng(green, 0x00FF00FF));
   const auto broken = dir.path() / "broken.png";
   test::writeFile(broken, "not a picture");
   EXPECT_FALSE(ui::AppearanceTheme::loadableWallpaper(broken.string()));
@@ -262,12 +266,7 @@ TEST_F(AppearancePageTest, WallpaperCoversTheWindowUnderTheTintedBackground) {
 // the bottom.
 TEST_F(AppearancePageTest, DropDownsMenusAndNotificationsStayReadableInEveryTheme) {
   const auto green = dir.path() / "green.png";
-  {
-    GdkPixbuf* raw = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, 32, 32);
-    gdk_pixbuf_fill(raw, 0x00FF00FF);
-    ASSERT_TRUE(gdk_pixbuf_save(raw, green.c_str(), "png", nullptr, nullptr));
-    g_object_unref(raw);
-  }
+  ASSERT_TRUE(writeSolidPng(green, 0x00FF00FF));
   state->changeTheme(builtInPalettes()[4].colors);  // Light
   auto* pane = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL);
   pane->get_style_context()->add_class("tw-pane");
